@@ -1,0 +1,46 @@
+#include "random.h"
+
+namespace numcage {
+
+namespace {
+constexpr int kShift = 397;  // the recurrence's middle word offset
+constexpr std::uint32_t kMatrixA = 0x9908B0DFu;
+constexpr std::uint32_t kUpperMask = 0x80000000u;
+constexpr std::uint32_t kLowerMask = 0x7FFFFFFFu;
+
+inline std::uint32_t Twist(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
+  const std::uint32_t y = (upper & kUpperMask) | (lower & kLowerMask);
+  return far ^ (y >> 1) ^ ((y & 1u) * kMatrixA);
+}
+
+inline std::uint32_t Temper(std::uint32_t y) {
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9D2C5680u;
+  y ^= (y << 15) & 0xEFC60000u;
+  y ^= y >> 18;
+  return y;
+}
+}  // namespace
+
+void RandomSource::Seed(std::uint32_t seed) {
+  state_[0] = seed;
+  for (int i = 1; i < kStateSize; ++i) {
+    const std::uint32_t prev = state_[i - 1];
+    state_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
+  }
+  pos_ = kStateSize;
+}
+
+void RandomSource::Refill() {
+  constexpr int kSplit = kStateSize - kShift;
+  // Three loops so that none has a data-dependent index: each can be
+  // vectorised by the compiler.
+  for (int i = 0; i < kSplit; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i + kShift]);
+  for (int i = kSplit; i < kStateSize - 1; ++i)
+    state_[i] = Twist(state_[i], state_[i + 1], state_[i - kSplit]);
+  state_[kStateSize - 1] = Twist(state_[kStateSize - 1], state_[0], state_[kShift - 1]);
+  for (int i = 0; i < kStateSize; ++i) out_[i] = Temper(state_[i]);
+  pos_ = 0;
+}
+
+}  // namespace numcage

@@ -1,0 +1,26 @@
+# Debian packages the project needs, and a helper that installs the missing
+# ones. Sourced by the other scripts.
+
+# To build and run the game.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# Extra for the test suite: a virtual X server and tools that drive real windows.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils)
+
+# ensure_packages PKG...: installs whichever of PKG are not installed yet,
+# through sudo when not root.
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing Debian packages: ${missing[*]}" >&2
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "error: need root or sudo to install ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
+    { echo "error: apt-get could not install ${missing[*]}" >&2; return 1; }
+}

@@ -1,0 +1,40 @@
+#include "game/random.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace numcage {
+namespace {
+
+TEST(RandomSource, GivesTheStandardMt19937StreamForAnySeed) {
+  for (std::uint32_t seed : {0u, 1u, 5489u, 123456789u, 0xFFFFFFFFu}) {
+    RandomSource source(seed);
+    std::mt19937 reference(seed);
+    // Several refills, so that every branch of the twist is covered.
+    for (int i = 0; i < 624 * 4 + 17; ++i) ASSERT_EQ(source.Next(), reference()) << "seed " << seed << " output " << i;
+  }
+}
+
+TEST(RandomSource, ReseedingRestartsTheStream) {
+  RandomSource source(7);
+  const std::uint32_t first = source.Next();
+  for (int i = 0; i < 1000; ++i) source.Next();
+  source.Seed(7);
+  EXPECT_EQ(source.Next(), first);
+}
+
+TEST(RandomSource, BelowTakesTheUpperHalfOfTheProduct) {
+  RandomSource source(2024), copy(2024);
+  for (std::uint32_t n : {1u, 2u, 3u, 6u, 1000u, 0xFFFFFFFFu}) {
+    for (int i = 0; i < 200; ++i) {
+      const std::uint64_t x = copy.Next();
+      const std::uint32_t value = source.Below(n);
+      ASSERT_EQ(value, static_cast<std::uint32_t>((x * n) >> 32));
+      ASSERT_LT(value, n);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numcage

@@ -1,0 +1,117 @@
+#include "puzzle_dump.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/generator.h"
+#include "game/random.h"
+
+namespace numcage::tools {
+
+namespace {
+
+constexpr std::string_view kUsage = "usage: puzzle-dump --size N --seed S [--count K]";
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || err != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+struct Options {
+  int size = 0;
+  std::uint32_t seed = 0;
+  std::uint64_t count = 1;
+};
+
+// Returns the options, or sets `error` to the one-line message.
+std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error) {
+  Options options;
+  bool haveSize = false, haveSeed = false;
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    const std::string_view name = args[i];
+    if (name != "--size" && name != "--seed" && name != "--count") {
+      error = "puzzle-dump: unknown argument '" + std::string(name) + "'; " + std::string(kUsage);
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = "puzzle-dump: " + std::string(name) + " needs a value";
+      return std::nullopt;
+    }
+    const std::string_view text = args[i + 1];
+    const auto value = ParseNumber(text);
+    if (!value) {
+      error = "puzzle-dump: " + std::string(name) + " takes a whole number, not '" + std::string(text) + "'";
+      return std::nullopt;
+    }
+    if (name == "--size") {
+      if (!IsValidSize(static_cast<int>(std::min<std::uint64_t>(*value, 100)))) {
+        error = "puzzle-dump: --size must be 4, 5 or 6, not " + std::string(text);
+        return std::nullopt;
+      }
+      options.size = static_cast<int>(*value);
+      haveSize = true;
+    } else if (name == "--seed") {
+      if (*value > UINT32_MAX) {
+        error = "puzzle-dump: --seed must lie in 0..4294967295, not " + std::string(text);
+        return std::nullopt;
+      }
+      options.seed = static_cast<std::uint32_t>(*value);
+      haveSeed = true;
+    } else {
+      if (*value < 1) {
+        error = "puzzle-dump: --count must be at least 1, not " + std::string(text);
+        return std::nullopt;
+      }
+      options.count = *value;
+    }
+  }
+  if (!haveSize || !haveSeed) {
+    error = std::string("puzzle-dump: ") + (haveSize ? "--seed" : "--size") + " is missing; " +
+            std::string(kUsage);
+    return std::nullopt;
+  }
+  return options;
+}
+
+template <class T>
+void PrintRow(std::ostream& out, const T& values, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) out << (i ? " " : "") << values[i];
+  out << '\n';
+}
+
+}  // namespace
+
+int RunPuzzleDump(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    err << error << '\n';
+    return 2;
+  }
+  const int n = options->size;
+  const auto un = static_cast<std::size_t>(n);
+  RandomSource random(options->seed);
+  TIntTable solution{}, areas{};
+  TResults results;
+  TCounts counts;
+  for (std::uint64_t k = 1; k <= options->count; ++k) {
+    MakePuzzle(n, solution, areas, results, random, &counts);
+    out << "puzzle " << k << "\nsolution\n";
+    for (int r = 0; r < n; ++r) PrintRow(out, solution[r], un);
+    out << "areas\n";
+    for (int r = 0; r < n; ++r) PrintRow(out, areas[r], un);
+    out << "counts ";
+    PrintRow(out, counts, counts.size());
+    out << "clues";
+    for (const TResult& res : results) out << ' ' << res.Value << res.Operation;
+    out << '\n';
+  }
+  return 0;
+}
+
+}  // namespace numcage::tools
