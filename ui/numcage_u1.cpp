@@ -1,0 +1,361 @@
+#include "numcage_u1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <chrono>
+#include <vector>
+
+#include "game/check.h"
+#include "game/generator.h"
+#include "texts.h"
+
+namespace numcage {
+
+TfNumcage* fNumcage = nullptr;
+
+std::uint32_t SystemTickCount() {
+  // steady_clock counts from boot on the platforms we build for.
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  return static_cast<std::uint32_t>(ms.count());
+}
+
+namespace {
+
+constexpr int kClientWidth = 1040;
+constexpr int kClientHeight = 590;
+constexpr int kCellSize = 60;
+constexpr int kBoardLeft = 8;
+constexpr int kBoardTop = 224;
+constexpr TColor kCream = Rgb(255, 251, 240);
+
+QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
+  QFont f = base;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QString TwoDigits(int row, int col) { return QString::number(row) + QString::number(col); }
+
+void SetNormalLook(TShape* shape, TLabel* text, TLabel* clue, TColor colour) {
+  shape->setBrushColor(colour);
+  text->setFontColor(clBlack);
+  clue->setFontColor(clBlack);
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, const QStringList& lines) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setGeometry(geometry);
+  memo->setReadOnly(true);
+  memo->setPlainText(lines.join('\n'));
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setFocusPolicy(Qt::ClickFocus);
+  QPalette p = memo->palette();
+  p.setColor(QPalette::Base, ToQColor(kCream));
+  memo->setPalette(p);
+  return memo;
+}
+
+}  // namespace
+
+TfNumcage::TfNumcage(Shell& shell, std::function<std::uint32_t()> tickCount, QWidget* parent)
+    : QMainWindow(parent), shell_(shell), tickCount_(std::move(tickCount)) {
+  fNumcage = this;
+  BuildLayout();
+  BuildMenu();
+  FormCreate();
+}
+
+TfNumcage::~TfNumcage() {
+  if (fNumcage == this) fNumcage = nullptr;
+}
+
+void TfNumcage::BuildLayout() {
+  setObjectName("fNumcage");
+  setWindowTitle("Numcage");
+  // A title bar with the system menu, minimise and close, but no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(PixelFont(QApplication::font(), 17));
+
+  // Controls keep their places when the window is resized: no layout.
+  auto* client = new QWidget(this);
+  client->setObjectName("client");
+  setCentralWidget(client);
+
+  StaticText1 = new TStaticText(client);
+  StaticText1->setObjectName("StaticText1");
+  StaticText1->setGeometry(317, 6, 406, 30);
+  StaticText1->setText("Logic game: Numcage.");
+  StaticText1->setFont(PixelFont(font(), 20, true));
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  edRules = MakeMemo(client, "edRules", {8, 51, 1025, 150}, RulesLines());
+
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      auto* shape = new TShape(client);
+      shape->setObjectName("shGrid" + TwoDigits(r, c));
+      shape->setGeometry(kBoardLeft + kCellSize * c, kBoardTop + kCellSize * r, kCellSize, kCellSize);
+      shGrids[r][c] = shape;
+    }
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      auto* text = new TStaticText(client);
+      text->setObjectName("laGrid" + TwoDigits(r, c));
+      // 10 pixels short of the cell at top and bottom: those strips do not
+      // take clicks.
+      text->setGeometry(kBoardLeft + kCellSize * c, kBoardTop + 10 + kCellSize * r, kCellSize, 40);
+      text->setText("1");
+      text->setFont(PixelFont(font(), 25, true));
+      text->setAlignment(Qt::AlignCenter);
+      connect(text, &TStaticText::clicked, this, [this, r, c] { laGridClick(r, c); });
+      laGrids[r][c] = text;
+    }
+
+  edHelp = MakeMemo(client, "edHelp", {400, 224, 633, 176}, HelpLines());
+
+  auto makeButton = [client, this](const char* name, QRect geometry, const QString& caption) {
+    auto* button = new QPushButton(caption, client);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+  };
+  btShow = makeButton("btShow", {939, 553, 94, 31}, "Show");
+  btShow->setFocusPolicy(Qt::ClickFocus);
+  connect(btShow, &QPushButton::clicked, this, &TfNumcage::btShowClick);
+  btDone = makeButton("btDone", {939, 512, 94, 31}, "Done");
+  connect(btDone, &QPushButton::clicked, this, &TfNumcage::btDoneClick);
+  QPushButton** numbers[] = {&bt1, &bt2, &bt3, &bt4, &bt5, &bt6};
+  for (int k = 1; k <= 6; ++k) {
+    const QByteArray name = "bt" + QByteArray::number(k);
+    QPushButton* button = makeButton(name.constData(), {400 + 48 * (k - 1), 419, 31, 31}, QString::number(k));
+    connect(button, &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
+    *numbers[k - 1] = button;
+  }
+  btClear = makeButton("btClear", {688, 419, 94, 31}, "Clear");
+  connect(btClear, &QPushButton::clicked, this, &TfNumcage::btClearClick);
+  btClearAll = makeButton("btClearAll", {939, 419, 94, 31}, "Clear all");
+  connect(btClearAll, &QPushButton::clicked, this, &TfNumcage::btClearAllClick);
+
+  laResult = new TLabel(client);
+  laResult->setObjectName("laResult");
+  laResult->setGeometry(400, 567, 35, 17);
+  laResult->setText("Result");
+  laResult->setFont(PixelFont(font(), 13));
+  laResult->hide();
+
+  QWidget* tabOrder[] = {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  move(314, 8);
+}
+
+void TfNumcage::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("mMenu");
+  auto addMenu = [](auto* owner, const char* name, const QString& caption) {
+    QMenu* menu = owner->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(QString(name) + "Item");
+    return menu;
+  };
+  auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TfNumcage::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  auto addSizeItem = [&](const char* name, const QString& caption, void (TfNumcage::*handler)()) {
+    QAction* action = addItem(mOptionsSize, name, caption, handler);
+    action->setCheckable(true);
+    return action;
+  };
+
+  mPuzzle = addMenu(bar, "mPuzzle", "Puzzle");
+  mPuzzleNew = addItem(mPuzzle, "mPuzzleNew", "New", &TfNumcage::mPuzzleNewClick);
+  mPuzzleExit = addItem(mPuzzle, "mPuzzleExit", "Exit", &TfNumcage::mPuzzleExitClick);
+  mOptions = addMenu(bar, "mOptions", "Options");
+  mOptionsSize = addMenu(mOptions, "mOptionsSize", "Puzzle size");
+  mOptionsSize4 = addSizeItem("mOptionsSize4", "4 x 4", &TfNumcage::mOptionsSize4Click);
+  mOptionsSize5 = addSizeItem("mOptionsSize5", "5 x 5", &TfNumcage::mOptionsSize5Click);
+  mOptionsSize6 = addSizeItem("mOptionsSize6", "6 x 6", &TfNumcage::mOptionsSize6Click);
+  mOptionsSize5->setChecked(true);
+  mHelp = addMenu(bar, "mHelp", "Help");
+  mHelpCopyright = addItem(mHelp, "mHelpCopyright", "Source and copyright", &TfNumcage::mHelpCopyrightClick);
+  mHelpWebsite = addItem(mHelp, "mHelpWebsite", "\"Puzzlora\" website", &TfNumcage::mHelpWebsiteClick);
+  MenuItem1 = mHelp->addSeparator();
+  MenuItem1->setObjectName("MenuItem1");
+  mHelpAbout = addItem(mHelp, "mHelpAbout", "About", &TfNumcage::mHelpAboutClick);
+
+  // The client area is exactly 1040 x 590 below the menu bar.
+  resize(kClientWidth, kClientHeight + bar->sizeHint().height());
+}
+
+void TfNumcage::FormCreate() {
+  // shGrids and laGrids were filled as the layout was built.
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      auto* clue = new TLabel(centralWidget());
+      clue->setFont(PixelFont(font(), laResult->font().pixelSize()));
+      clue->move(shGrids[r][c]->x() + 2, shGrids[r][c]->y() + 2);
+      clue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      clue->adjustSize();
+      clue->hide();
+      // Drawn over the shape and under the number text, which takes the clicks.
+      clue->stackUnder(laGrids[r][c]);
+      laClues[r][c] = clue;
+    }
+  random.Seed(tickCount_());
+  iNextSize = 5;
+  iSelRow = -1;
+  iSelCol = -1;
+  mPuzzleNew->trigger();
+}
+
+void TfNumcage::mPuzzleNewClick() {
+  iSize = iNextSize;
+  const int n = iSize;
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      const bool onBoard = r < n && c < n;
+      shGrids[r][c]->setVisible(onBoard);
+      laGrids[r][c]->setVisible(onBoard);
+      laClues[r][c]->hide();
+    }
+  MakePuzzle(n, aSolution, aAreas, aResults, random);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const TColor colour = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+      aColours[r][c] = colour;
+      SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], colour);
+      laGrids[r][c]->clear();
+    }
+  // Each area's clue stands in its first cell in row-major order.
+  std::vector<bool> cluePlaced(aResults.size(), false);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const auto k = static_cast<std::size_t>(aAreas[r][c]);
+      if (cluePlaced[k]) continue;
+      TLabel* clue = laClues[r][c];
+      clue->setText(QString::number(aResults[k].Value) + QChar(aResults[k].Operation));
+      clue->adjustSize();
+      clue->show();
+      cluePlaced[k] = true;
+    }
+  // A cell of the last puzzle must not stay the target of the number buttons.
+  iSelRow = -1;
+  iSelCol = -1;
+  btDone->setEnabled(true);
+  btClearAll->setEnabled(true);
+  btShow->setEnabled(false);
+}
+
+void TfNumcage::mPuzzleExitClick() { close(); }
+
+void TfNumcage::laGridClick(int row, int col) {
+  SelectField(shGrids, laGrids, aColours, laClues, row, col, iSelRow, iSelCol);
+}
+
+void TfNumcage::btNumberClick(int digit) {
+  WriteNumber(shGrids, laGrids, aColours, laClues, QString::number(digit), iSelRow, iSelCol);
+}
+
+void TfNumcage::btClearClick() { WriteNumber(shGrids, laGrids, aColours, laClues, QString(), iSelRow, iSelCol); }
+
+void TfNumcage::btClearAllClick() {
+  if (!btClearAll->isEnabled()) return;
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) {
+      SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], aColours[r][c]);
+      laGrids[r][c]->clear();
+    }
+  iSelRow = -1;
+  iSelCol = -1;
+}
+
+void TfNumcage::btDoneClick() {
+  if (!btDone->isEnabled()) return;
+  // The highlighted cell keeps its look until Show or New.
+  iSelRow = -1;
+  iSelCol = -1;
+  TIntTable entered{};
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(laGrids[r][c]->text().toStdString());
+  const bool solved = IsSolved(iSize, entered, aAreas, aResults);
+  shell_.Inform(this, "Numcage", solved ? kSolvedText : kNotSolvedText);
+  if (!solved) btShow->setEnabled(true);
+  btDone->setEnabled(false);
+  btClearAll->setEnabled(false);
+}
+
+void TfNumcage::btShowClick() {
+  if (!btShow->isEnabled()) return;
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) {
+      SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], aColours[r][c]);
+      laGrids[r][c]->setText(QString::number(aSolution[r][c]));
+    }
+  btShow->setEnabled(false);
+}
+
+void TfNumcage::SetNextSize(int size) {
+  // The handler sets the marks: the items do not keep a mark of their own.
+  mOptionsSize4->setChecked(size == 4);
+  mOptionsSize5->setChecked(size == 5);
+  mOptionsSize6->setChecked(size == 6);
+  iNextSize = size;
+}
+
+void TfNumcage::mOptionsSize4Click() { SetNextSize(4); }
+void TfNumcage::mOptionsSize5Click() { SetNextSize(5); }
+void TfNumcage::mOptionsSize6Click() { SetNextSize(6); }
+
+void TfNumcage::mHelpCopyrightClick() { shell_.Inform(this, "Numcage", CopyrightText()); }
+
+void TfNumcage::mHelpWebsiteClick() {
+  // A desktop without a browser is no error of the game's: ignore the result.
+  (void)shell_.OpenAddress(QUrl(WebsiteAddress()));
+}
+
+void TfNumcage::mHelpAboutClick() { shell_.Inform(this, AboutTitle(), AboutText()); }
+
+void SelectField(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, int row, int col,
+                 std::int32_t& selRow, std::int32_t& selCol) {
+  if (!fNumcage || !fNumcage->btDone->isEnabled()) return;
+  // The look alone decides: a cell is highlighted exactly when its fill is black.
+  if (shapes[row][col]->brushColor() == clBlack) {
+    SetNormalLook(shapes[row][col], texts[row][col], clues[row][col], colours[row][col]);
+    selRow = -1;
+    selCol = -1;
+    return;
+  }
+  if (selRow != -1 && selCol != -1)
+    SetNormalLook(shapes[selRow][selCol], texts[selRow][selCol], clues[selRow][selCol], colours[selRow][selCol]);
+  shapes[row][col]->setBrushColor(clBlack);
+  texts[row][col]->setFontColor(clWhite);
+  clues[row][col]->setFontColor(clWhite);
+  selRow = row;
+  selCol = col;
+}
+
+void WriteNumber(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, const QString& text,
+                 int row, int col) {
+  if (!fNumcage || !fNumcage->btDone->isEnabled()) return;
+  if (row == -1 || col == -1) return;
+  texts[row][col]->setText(text);
+  SetNormalLook(shapes[row][col], texts[row][col], clues[row][col], colours[row][col]);
+}
+
+}  // namespace numcage

@@ -1,0 +1,116 @@
+// The game's one window: its fixed layout, the puzzle state and every handler.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "game/puzzle.h"
+#include "game/random.h"
+#include "shell.h"
+#include "widgets.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace numcage {
+
+using TShapes = TTable<TShape*>;
+using TTexts = TTable<TStaticText*>;
+using TClues = TTable<TLabel*>;
+using TColours = TTable<TColor>;
+
+// Milliseconds since the system started, cut to 32 bits: the seed of a new
+// window's random source.
+std::uint32_t SystemTickCount();
+
+// Window texts shown in the message boxes.
+inline constexpr const char* kSolvedText = "You have successfully solved this Numcage puzzle!";
+inline constexpr const char* kNotSolvedText = "Sorry. Your numbers are no valid solution of this Numcage puzzle !";
+
+class TfNumcage : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Builds the layout and runs FormCreate, so a puzzle is on the board when
+  // the constructor returns. `tickCount` gives the random source's seed.
+  explicit TfNumcage(Shell& shell, std::function<std::uint32_t()> tickCount = SystemTickCount,
+                     QWidget* parent = nullptr);
+  ~TfNumcage() override;
+
+  // Handlers. They read and write the fields below directly.
+  void FormCreate();
+  void mPuzzleNewClick();
+  void mPuzzleExitClick();
+  void laGridClick(int row, int col);
+  void btNumberClick(int digit);
+  void btClearClick();
+  void btClearAllClick();
+  void btDoneClick();
+  void btShowClick();
+  void mOptionsSize4Click();
+  void mOptionsSize5Click();
+  void mOptionsSize6Click();
+  void mHelpCopyrightClick();
+  void mHelpWebsiteClick();
+  void mHelpAboutClick();
+
+  // The puzzle state.
+  std::int32_t iNextSize = 0;  // size of the next New: 4, 5 or 6
+  std::int32_t iSize = 0;      // size of the puzzle on the board
+  std::int32_t iSelRow = -1;   // selected cell, or -1 / -1 for none
+  std::int32_t iSelCol = -1;
+  TIntTable aSolution{};
+  TIntTable aAreas{};
+  TResults aResults;
+  TColours aColours{};  // each cell's area colour: its normal background
+  TShapes shGrids{};
+  TTexts laGrids{};
+  TClues laClues{};
+
+  // The random source of every New; seeded once in FormCreate.
+  RandomSource random;
+
+  // Controls, named as their objectName.
+  TStaticText* StaticText1 = nullptr;
+  QPlainTextEdit* edRules = nullptr;
+  QPlainTextEdit* edHelp = nullptr;
+  QPushButton* btShow = nullptr;
+  QPushButton* btDone = nullptr;
+  QPushButton *bt1 = nullptr, *bt2 = nullptr, *bt3 = nullptr, *bt4 = nullptr, *bt5 = nullptr, *bt6 = nullptr;
+  QPushButton* btClear = nullptr;
+  QPushButton* btClearAll = nullptr;
+  TLabel* laResult = nullptr;
+  QMenu *mPuzzle = nullptr, *mOptions = nullptr, *mOptionsSize = nullptr, *mHelp = nullptr;
+  QAction *mPuzzleNew = nullptr, *mPuzzleExit = nullptr;
+  QAction *mOptionsSize4 = nullptr, *mOptionsSize5 = nullptr, *mOptionsSize6 = nullptr;
+  QAction *mHelpCopyright = nullptr, *mHelpWebsite = nullptr, *MenuItem1 = nullptr, *mHelpAbout = nullptr;
+
+ private:
+  void BuildLayout();
+  void BuildMenu();
+  void SetNextSize(int size);
+
+  Shell& shell_;
+  std::function<std::uint32_t()> tickCount_;
+};
+
+// The one window, for the cell routines below; set while a window exists.
+extern TfNumcage* fNumcage;
+
+// Selects or deselects the clicked cell: a highlighted cell (black fill) goes
+// back to its normal look and leaves nothing selected; any other cell becomes
+// the highlighted selection, and the cell selected before gets its normal look.
+// Does nothing unless the window's "Done" button is enabled.
+void SelectField(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, int row, int col,
+                 std::int32_t& selRow, std::int32_t& selCol);
+
+// Writes `text` into cell (row, col) and gives it its normal look; the
+// selection stays. Does nothing when no cell is given (-1) or unless the
+// window's "Done" button is enabled.
+void WriteNumber(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, const QString& text,
+                 int row, int col);
+
+}  // namespace numcage

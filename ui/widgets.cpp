@@ -1,0 +1,57 @@
+#include "widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace numcage {
+
+QColor ToQColor(TColor colour) { return QColor(Red(colour), Green(colour), Blue(colour)); }
+
+TColor FromQColor(const QColor& colour) {
+  return Rgb(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+             static_cast<std::uint8_t>(colour.blue()));
+}
+
+TShape::TShape(QWidget* parent) : QWidget(parent) {}
+
+void TShape::setBrushColor(TColor colour) {
+  if (colour == brushColor_) return;
+  brushColor_ = colour;
+  update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(ToQColor(brushColor_));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAutoFillBackground(false);
+  setFontColor(clBlack);
+}
+
+void TLabel::setFontColor(TColor colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, ToQColor(colour));
+  setPalette(p);
+}
+
+TColor TLabel::fontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
+
+void TStaticText::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) event->accept();
+  else TLabel::mousePressEvent(event);
+}
+
+void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    event->accept();
+    emit clicked();
+    return;
+  }
+  TLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace numcage

@@ -1,0 +1,54 @@
+// The board's small widget kinds: a filled rectangle with an outline, and
+// labels whose text colour is set and read as a TColor.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "game/puzzle.h"
+
+namespace numcage {
+
+QColor ToQColor(TColor colour);
+TColor FromQColor(const QColor& colour);
+
+// A rectangle filled with its brush colour inside a 1-pixel black outline.
+class TShape : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TShape(QWidget* parent = nullptr);
+  void setBrushColor(TColor colour);
+  TColor brushColor() const { return brushColor_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TColor brushColor_ = clWhite;
+};
+
+// A label with no background of its own, so whatever lies below shows
+// through, and a text colour that can be set and read back.
+class TLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+  void setFontColor(TColor colour);
+  TColor fontColor() const;
+};
+
+// A label that reports a left-button click: press and release inside it.
+class TStaticText : public TLabel {
+  Q_OBJECT
+ public:
+  using TLabel::TLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace numcage
