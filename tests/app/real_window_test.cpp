@@ -102,6 +102,10 @@ TEST_F(RealWindow, ShowsTheBoardAndExitsCleanly) {
       }
     }
 
+  // The window carries the application icon.
+  const QString icon = RunTool("xprop", {"-id", QString::number(window), "_NET_WM_ICON"});
+  EXPECT_TRUE(icon.contains("_NET_WM_ICON(CARDINAL) = ")) << icon.left(200).toStdString();
+
   ChooseExit(geometry, clientTop);
   ASSERT_EQ(program.state(), QProcess::NotRunning) << "Puzzle > Exit did not end the program";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -1,0 +1,118 @@
+// The Options and Help menus.
+#include <QMenu>
+#include <QMenuBar>
+
+#include "texts.h"
+#include "window_fixture.h"
+
+namespace numcage::testing {
+namespace {
+
+std::vector<bool> Marks(const TfNumcage& w) {
+  return {w.mOptionsSize4->isChecked(), w.mOptionsSize5->isChecked(), w.mOptionsSize6->isChecked()};
+}
+
+TEST_F(WindowTest, SizeItemsChangeOnlyTheNextSize) {
+  ClickCell(0, 0);
+  PressNumber(2);
+  ClickCell(1, 1);
+  const TIntTable areas = window->aAreas;
+  const TResults clues = window->aResults;
+  window->mOptionsSize6->trigger();
+  EXPECT_EQ(Marks(*window), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(window->iNextSize, 6);
+  EXPECT_EQ(window->iSize, 5);
+  EXPECT_EQ(window->aAreas, areas);
+  EXPECT_EQ(window->aResults, clues);
+  EXPECT_EQ(Text(0, 0), "2");
+  EXPECT_TRUE(Highlighted(1, 1));
+  EXPECT_EQ(window->iSelRow, 1);
+  EXPECT_FALSE(window->shGrids[5][5]->isVisible());
+
+  // The check still judges the board at size 5.
+  window->mOptionsSize4->trigger();
+  Enter(window->aSolution);
+  Press(window->btDone);
+  ASSERT_EQ(shell.boxes.size(), 1u);
+  EXPECT_EQ(shell.boxes[0].text, kSolvedText);
+
+  window->mPuzzleNew->trigger();
+  EXPECT_EQ(window->iSize, 4);
+  EXPECT_FALSE(window->shGrids[4][0]->isVisible());
+}
+
+TEST_F(WindowTest, ExactlyOneSizeIsMarkedWhateverIsChosen) {
+  // Choosing the marked item again must not unmark it, though Qt toggles
+  // a checkable action before the handler runs.
+  const std::pair<QAction*, std::vector<bool>> steps[] = {
+      {window->mOptionsSize5, {false, true, false}}, {window->mOptionsSize4, {true, false, false}},
+      {window->mOptionsSize4, {true, false, false}}, {window->mOptionsSize6, {false, false, true}},
+      {window->mOptionsSize5, {false, true, false}}, {window->mOptionsSize5, {false, true, false}},
+  };
+  for (const auto& [item, marks] : steps) {
+    item->trigger();
+    EXPECT_EQ(Marks(*window), marks) << item->text().toStdString();
+  }
+}
+
+TEST_F(WindowTest, MenuClicksReachTheHandlers) {
+  // Open Options > Puzzle size > "6 x 6" with the mouse, then Puzzle > New.
+  QMenuBar* bar = window->menuBar();
+  auto openFromBar = [&](QMenu* menu) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+  };
+  auto clickItem = [](QMenu* menu, QAction* item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  };
+  openFromBar(window->mOptions);
+  QTest::mouseMove(window->mOptions, window->mOptions->actionGeometry(window->mOptionsSize->menuAction()).center());
+  clickItem(window->mOptions, window->mOptionsSize->menuAction());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->mOptionsSize->isVisible(); }));
+  clickItem(window->mOptionsSize, window->mOptionsSize6);
+  EXPECT_EQ(window->iNextSize, 6);
+  openFromBar(window->mPuzzle);
+  clickItem(window->mPuzzle, window->mPuzzleNew);
+  EXPECT_EQ(window->iSize, 6);
+  EXPECT_TRUE(window->shGrids[5][5]->isVisible());
+}
+
+TEST_F(WindowTest, AboutBoxShowsItsExactTitleAndText) {
+  window->mHelpAbout->trigger();
+  ASSERT_EQ(shell.boxes.size(), 1u);
+  EXPECT_EQ(shell.boxes[0].title, "About \"Numcage\"");
+  EXPECT_EQ(shell.boxes[0].text,
+            "Logic game: Numcage.\n"
+            "Fill the grid fields with numbers from 1 to N, in a way, that the result of the given arithmetic "
+            "operation applied to the numbers in each area equals the number given for this area.\n"
+            "\n"
+            "Version 1.0, by the Numcage developers, December 2026.\n"
+            "See also: Source and copyright.");
+}
+
+TEST_F(WindowTest, CopyrightBoxHasTheGameTitle) {
+  window->mHelpCopyright->trigger();
+  ASSERT_EQ(shell.boxes.size(), 1u);
+  EXPECT_EQ(shell.boxes[0].title, "Numcage");
+  EXPECT_TRUE(shell.boxes[0].text.contains("public domain"));
+  EXPECT_TRUE(shell.boxes[0].text.contains("\"Puzzlora\""));
+  EXPECT_FALSE(shell.boxes[0].text.contains('\n')) << "one paragraph";
+}
+
+TEST_F(WindowTest, WebsiteItemOpensTheConfiguredAddressAndIgnoresFailure) {
+  const int size = window->iSize;
+  const TIntTable areas = window->aAreas;
+  for (bool succeeds : {true, false}) {
+    shell.openSucceeds = succeeds;
+    window->mHelpWebsite->trigger();
+  }
+  ASSERT_EQ(shell.addresses.size(), 2u);
+  EXPECT_EQ(shell.addresses[0], QUrl(NUMCAGE_WEBSITE_URL));
+  EXPECT_EQ(shell.addresses[0].scheme(), "https");
+  EXPECT_TRUE(shell.boxes.empty()) << "a failure to open is silent";
+  EXPECT_EQ(window->iSize, size);
+  EXPECT_EQ(window->aAreas, areas);
+}
+
+}  // namespace
+}  // namespace numcage::testing
