@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <utility>
@@ -29,36 +30,48 @@ concept RandomDraws = requires(R& r, std::uint32_t n) {
 // computed, never drawn.
 template <RandomDraws R>
 void MakeSolution(int n, TIntTable& solution, R& random) {
-  // Bit c of rowFree: column c of the row being dealt is still empty.
-  // Bit v of colHas[c]: column c already holds v.
-  std::array<std::uint32_t, kMaxSize> colHas{};
-  std::array<std::array<std::int32_t, kMaxSize>, kMaxSize> rows{};
+  // About 238,000 attempts and 7 million draws at N = 6, so each draw is one
+  // pass of a short loop whose only data-dependent branches are the clash
+  // (once an attempt) and the end of a row (once a row):
+  //   colHas  bit 8c + v: column c holds v in a row dealt so far;
+  //   rowFree bit c: column c of the row being dealt is still empty;
+  //   dealing nibble c: the number placed in column c of that row.
+  const auto un = static_cast<std::uint32_t>(n);
   const std::uint32_t allColumns = (1u << n) - 1u;
+  std::array<std::uint64_t, kMaxSize> rows{};
+  std::uint64_t colHas = 0, dealing = 0;
+  std::uint32_t rowFree = allColumns, v = 1, i = 0;
   for (;;) {
-    colHas.fill(0);
-    bool clashed = false;
-    for (int i = 0; i < n - 1 && !clashed; ++i) {
-      std::uint32_t rowFree = allColumns;
-      for (int v = 1; v <= n; ++v) {
-        std::uint32_t c;
-        do c = static_cast<std::uint32_t>(random.Below(static_cast<std::uint32_t>(n)));
-        while (!((rowFree >> c) & 1u));
-        if ((colHas[c] >> v) & 1u) {
-          clashed = true;
-          break;
-        }
-        colHas[c] |= 1u << v;
-        rowFree &= ~(1u << c);
-        rows[i][c] = v;
-      }
+    const auto c = static_cast<std::uint32_t>(random.Below(un));
+    const std::uint32_t isFree = (rowFree >> c) & 1u;
+    const std::uint32_t bit = 8 * c + v;
+    if (isFree & static_cast<std::uint32_t>(colHas >> bit)) {
+      // v already stands in column c: the attempt is over.
+      colHas = dealing = 0;
+      rowFree = allColumns;
+      v = 1;
+      i = 0;
+      continue;
     }
-    if (!clashed) break;
+    colHas |= std::uint64_t{isFree} << bit;
+    dealing |= std::uint64_t{v & (0u - isFree)} << (4 * c);
+    // Clearing the bit of a taken column changes nothing, so this needs no
+    // test of its own.
+    rowFree &= ~(1u << c);
+    v += isFree;
+    if (rowFree == 0) {
+      rows[i] = dealing;
+      if (++i == un - 1) break;
+      dealing = 0;
+      rowFree = allColumns;
+      v = 1;
+    }
   }
-  for (int i = 0; i < n - 1; ++i)
-    for (int c = 0; c < n; ++c) solution[i][c] = rows[i][c];
+  for (int r = 0; r < n - 1; ++r)
+    for (int c = 0; c < n; ++c) solution[r][c] = static_cast<std::int32_t>((rows[r] >> (4 * c)) & 0xF);
   for (int c = 0; c < n; ++c) {
     std::int32_t sum = 0;
-    for (int i = 0; i < n - 1; ++i) sum += rows[i][c];
+    for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
     solution[n - 1][c] = RowSums[n] - sum;
   }
 }
@@ -69,24 +82,26 @@ namespace detail {
 // last close appends.
 inline constexpr int kMaxScanEntries = kMaxSize * kMaxSize + 1;
 
-using AreaGrid = std::array<std::array<std::int8_t, kMaxSize>, kMaxSize>;
+// Area index of each cell at 8 * row + column; the partition keeps its free
+// cells as the same bits of a 64-bit mask, so that the right neighbour is
+// the next bit and the lower one eight bits on.
+using AreaGrid = std::array<std::int8_t, 64>;
+
+constexpr int Cell(int r, int c) { return 8 * r + c; }
 
 // True when, for every index, each of its cells in row-major order touches the
 // one before it (same column and next row, or same row and next column).
 inline bool IsChained(int n, const AreaGrid& grid, int areaCount) {
-  std::array<std::int8_t, kMaxScanEntries> lastRow{}, lastCol{};
-  std::fill_n(lastRow.begin(), areaCount, std::int8_t{-1});
+  std::array<std::int8_t, kMaxScanEntries> last{};
+  std::fill_n(last.begin(), areaCount, std::int8_t{-1});
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
-      const int a = grid[r][c];
-      if (lastRow[a] >= 0) {
-        const int dr = r - lastRow[a], dc = c - lastCol[a];
-        // Cells come in row-major order, so dr >= 0, and dc > 0 when dr == 0.
-        const bool touches = (dr == 1 && dc == 0) || (dr == 0 && dc == 1);
-        if (!touches) return false;
-      }
-      lastRow[a] = static_cast<std::int8_t>(r);
-      lastCol[a] = static_cast<std::int8_t>(c);
+      const int p = Cell(r, c);
+      const int a = grid[static_cast<std::size_t>(p)];
+      const int before = last[static_cast<std::size_t>(a)];
+      // Cells come in row-major order: the one before lies to the left or above.
+      if (before >= 0 && p - before != 1 && p - before != 8) return false;
+      last[static_cast<std::size_t>(a)] = static_cast<std::int8_t>(p);
     }
   return true;
 }
@@ -101,57 +116,63 @@ inline bool IsChained(int n, const AreaGrid& grid, int areaCount) {
 // `counts` are written only by the accepted one.
 template <RandomDraws R>
 void MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random) {
-  detail::AreaGrid grid;
+  using detail::Cell;
+  detail::AreaGrid grid{};
   std::array<std::int32_t, detail::kMaxScanEntries> count;
-  constexpr std::int8_t kFree = -1;
+  std::uint64_t board = 0;
+  for (int r = 0; r < n; ++r) board |= ((std::uint64_t{1} << n) - 1) << Cell(r, 0);
   int k;
   for (;;) {
-    for (int r = 0; r < n; ++r) std::fill_n(grid[r].begin(), n, kFree);
     k = 0;
     count[0] = 0;
 
-    // Scan: each free cell joins the open area k and takes at most one free
-    // neighbour, right first when d == 0, lower first otherwise.
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) {
-        if (grid[r][c] != kFree) continue;
-        grid[r][c] = static_cast<std::int8_t>(k);
+    // Scan: each free cell, in row-major order, joins the open area k and
+    // takes at most one free neighbour, right first when d == 0, lower first
+    // otherwise. Cells off the board are never free, so the mask alone tells
+    // whether a neighbour qualifies.
+    std::uint64_t free = board;
+    while (free) {
+      const int p = std::countr_zero(free);
+      free &= free - 1;
+      grid[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(k);
+      ++count[k];
+      const bool rightFirst = random.Below(3) == 0;
+      const bool rightFree = (free >> (p + 1)) & 1u;
+      const bool lowerFree = (free >> (p + 8)) & 1u;
+      if (rightFree || lowerFree) {
+        const int taken = rightFree && (rightFirst || !lowerFree) ? p + 1 : p + 8;
+        free &= ~(std::uint64_t{1} << taken);
+        grid[static_cast<std::size_t>(taken)] = static_cast<std::int8_t>(k);
         ++count[k];
-        const bool rightFree = c <= n - 2 && grid[r][c + 1] == kFree;
-        const bool lowerFree = r <= n - 2 && grid[r + 1][c] == kFree;
-        const bool rightFirst = random.Below(3) == 0;
-        if (rightFree && (rightFirst || !lowerFree)) {
-          grid[r][c + 1] = static_cast<std::int8_t>(k);
-          ++count[k];
-        } else if (lowerFree) {
-          grid[r + 1][c] = static_cast<std::int8_t>(k);
-          ++count[k];
-        }
-        const bool closed = c == n - 1 || random.Below(3) == 0 || count[k] >= limit;
-        if (closed) count[++k] = 0;
       }
+      const bool lastColumn = (p & 7) == n - 1;
+      const bool closed = lastColumn || random.Below(3) == 0 || count[k] >= limit;
+      if (closed) count[++k] = 0;
+    }
     const int areaCount = k + 1;
     if (areaCount > kMaxAreas) continue;
 
     // Merge: a cell alone in its area joins its left, right or upper
-    // neighbour's area. Counts only grow, so one pass finds every single
-    // cell. A row-0 cell is never single after the scan, so "upper" exists.
-    for (int r = 0; r < n; ++r)
-      for (int c = 0; c < n; ++c) {
-        if (count[grid[r][c]] >= 2) continue;
-        const std::uint32_t d = random.Below(3);
-        std::int8_t joined;
-        if (d == 0 && c >= 1) joined = grid[r][c - 1];
-        else if (d == 1 && c <= n - 2) joined = grid[r][c + 1];
-        else joined = grid[r - 1][c];
-        grid[r][c] = joined;
-        ++count[joined];
-      }
+    // neighbour's area. A cell the scan meets above the last row always
+    // finds its lower neighbour free, so single cells stand only in the last
+    // row, and counts only grow, so one pass over it finds them all.
+    const int r = n - 1;
+    for (int c = 0; c < n; ++c) {
+      const auto p = static_cast<std::size_t>(Cell(r, c));
+      if (count[grid[p]] >= 2) continue;
+      const std::uint32_t d = random.Below(3);
+      std::int8_t joined;
+      if (d == 0 && c >= 1) joined = grid[p - 1];
+      else if (d == 1 && c <= n - 2) joined = grid[p + 1];
+      else joined = grid[p - 8];
+      grid[p] = joined;
+      ++count[joined];
+    }
 
     if (detail::IsChained(n, grid, areaCount)) break;
   }
   for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) areas[r][c] = grid[r][c];
+    for (int c = 0; c < n; ++c) areas[r][c] = grid[static_cast<std::size_t>(Cell(r, c))];
   counts.assign(count.begin(), count.begin() + k + 1);
 }
 

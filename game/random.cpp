@@ -10,7 +10,8 @@ constexpr std::uint32_t kLowerMask = 0x7FFFFFFFu;
 
 inline std::uint32_t Twist(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
   const std::uint32_t y = (upper & kUpperMask) | (lower & kLowerMask);
-  return far ^ (y >> 1) ^ ((y & 1u) * kMatrixA);
+  // A mask rather than a multiply: SSE2 has no 32-bit vector multiply.
+  return far ^ (y >> 1) ^ ((0u - (y & 1u)) & kMatrixA);
 }
 
 inline std::uint32_t Temper(std::uint32_t y) {
@@ -29,18 +30,19 @@ void RandomSource::Seed(std::uint32_t seed) {
     state_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
   }
   pos_ = kStateSize;
+  refills_ = 0;
 }
 
 void RandomSource::Refill() {
   constexpr int kSplit = kStateSize - kShift;
-  // Three loops so that none has a data-dependent index: each can be
-  // vectorised by the compiler.
+  // Three twist loops so that none has a data-dependent index, then one
+  // tempering loop: the compiler vectorises all four.
   for (int i = 0; i < kSplit; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i + kShift]);
-  for (int i = kSplit; i < kStateSize - 1; ++i)
-    state_[i] = Twist(state_[i], state_[i + 1], state_[i - kSplit]);
+  for (int i = kSplit; i < kStateSize - 1; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i - kSplit]);
   state_[kStateSize - 1] = Twist(state_[kStateSize - 1], state_[0], state_[kShift - 1]);
   for (int i = 0; i < kStateSize; ++i) out_[i] = Temper(state_[i]);
   pos_ = 0;
+  ++refills_;
 }
 
 }  // namespace numcage

@@ -28,6 +28,9 @@ class RandomSource {
     return static_cast<std::uint32_t>((std::uint64_t{Next()} * n) >> 32);
   }
 
+  // How many outputs have been drawn since the last Seed.
+  std::uint64_t Drawn() const { return refills_ * kStateSize - kStateSize + static_cast<std::uint64_t>(pos_); }
+
  private:
   static constexpr int kStateSize = 624;
 
@@ -38,6 +41,7 @@ class RandomSource {
   std::array<std::uint32_t, kStateSize> state_{};
   std::array<std::uint32_t, kStateSize> out_{};
   int pos_ = kStateSize;
+  std::uint64_t refills_ = 0;
 };
 
 }  // namespace numcage

@@ -132,13 +132,15 @@ TEST(ChainTest, AcceptsChainsAndRejectsOtherShapes) {
     SCOPED_TRACE(c.name);
     // The area under test is index 0, placed at (1, 1); every other cell is
     // an index of its own, which passes trivially.
-    detail::AreaGrid grid{};
-    for (auto& row : grid) row.fill(-1);
-    for (auto [dr, dc] : c.cells) grid[1 + dr][1 + dc] = 0;
+    detail::AreaGrid grid;
+    grid.fill(-1);
+    for (auto [dr, dc] : c.cells) grid[static_cast<std::size_t>(detail::Cell(1 + dr, 1 + dc))] = 0;
     int next = 1;
-    for (auto& row : grid)
-      for (auto& cell : row)
+    for (int r = 0; r < 6; ++r)
+      for (int col = 0; col < 6; ++col) {
+        auto& cell = grid[static_cast<std::size_t>(detail::Cell(r, col))];
         if (cell < 0) cell = static_cast<std::int8_t>(next++);
+      }
     EXPECT_EQ(detail::IsChained(6, grid, next), c.accepted);
   }
 }

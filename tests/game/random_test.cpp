@@ -38,3 +38,18 @@ TEST(RandomSource, BelowTakesTheUpperHalfOfTheProduct) {
 
 }  // namespace
 }  // namespace numcage
+
+namespace numcage {
+namespace {
+
+TEST(RandomSource, CountsItsDraws) {
+  RandomSource source(1);
+  EXPECT_EQ(source.Drawn(), 0u);
+  for (int i = 0; i < 1500; ++i) source.Below(6);
+  EXPECT_EQ(source.Drawn(), 1500u);
+  source.Seed(2);
+  EXPECT_EQ(source.Drawn(), 0u);
+}
+
+}  // namespace
+}  // namespace numcage

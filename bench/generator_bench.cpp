@@ -1,0 +1,139 @@
+// Generation speed: whole puzzles, each stage alone, and the random source's
+// cost per draw beside the standard library's engine.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <random>
+
+#include "game/generator.h"
+#include "game/random.h"
+
+namespace numcage {
+namespace {
+
+void ReportDraws(benchmark::State& state, const RandomSource& random) {
+  const auto draws = static_cast<double>(random.Drawn());
+  state.counters["draws/puzzle"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+  state.counters["time/draw"] = benchmark::Counter(draws, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_Generate(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  RandomSource random(1);
+  TIntTable solution{}, areas{};
+  TResults results;
+  for (auto _ : state) {
+    MakePuzzle(n, solution, areas, results, random);
+    benchmark::DoNotOptimize(results.data());
+  }
+  ReportDraws(state, random);
+}
+BENCHMARK(BM_Generate)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_MakeSolution(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  RandomSource random(2);
+  TIntTable solution{};
+  for (auto _ : state) {
+    MakeSolution(n, solution, random);
+    benchmark::DoNotOptimize(solution[0].data());
+  }
+  ReportDraws(state, random);
+}
+BENCHMARK(BM_MakeSolution)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeAreas(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  RandomSource random(3);
+  TIntTable areas{};
+  TCounts counts;
+  counts.reserve(40);
+  for (auto _ : state) {
+    MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+    benchmark::DoNotOptimize(areas[0].data());
+  }
+  ReportDraws(state, random);
+}
+BENCHMARK(BM_MakeAreas)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeResults(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  RandomSource random(4);
+  TIntTable solution{}, areas{};
+  TCounts counts;
+  MakeSolution(n, solution, random);
+  MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+  random.Seed(4);
+  TResults results;
+  for (auto _ : state) {
+    MakeResults(n, solution, areas, counts, results, random);
+    benchmark::DoNotOptimize(results.data());
+  }
+  ReportDraws(state, random);
+}
+BENCHMARK(BM_MakeResults)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kNanosecond);
+
+// "A random integer 0..5", in batches so that the harness's own cost per
+// iteration does not count; items are draws.
+constexpr int kBatch = 1024;
+
+void BM_DrawRandomSource(benchmark::State& state) {
+  RandomSource random(5);
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (int i = 0; i < kBatch; ++i) sum += random.Below(6);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["time/draw"] =
+      benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawRandomSource);
+
+void BM_DrawStdMt19937(benchmark::State& state) {
+  std::mt19937 engine(5);
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (int i = 0; i < kBatch; ++i) sum += static_cast<std::uint32_t>((std::uint64_t{engine()} * 6) >> 32);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["time/draw"] =
+      benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawStdMt19937);
+
+// Whole 6 x 6 generation against the same number of bare draws, timed in
+// the same run: the counter is generation time over bare-draw time.
+void BM_GenerateVsBareDraws(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kPuzzles = 40;
+  RandomSource random(6);
+  TIntTable solution{}, areas{};
+  TResults results;
+  double ratioSum = 0;
+  for (auto _ : state) {
+    random.Seed(6);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random);
+    const auto t1 = Clock::now();
+    const std::uint64_t draws = random.Drawn();
+    RandomSource bare(6);
+    std::uint32_t sink = 0;
+    for (std::uint64_t i = 0; i < draws; ++i) sink += bare.Below(6);
+    benchmark::DoNotOptimize(sink);
+    const auto t2 = Clock::now();
+    const double gen = std::chrono::duration<double>(t1 - t0).count();
+    const double bareTime = std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(gen);
+    ratioSum += gen / bareTime;
+    state.counters["draws/puzzle"] = static_cast<double>(draws) / kPuzzles;
+    state.counters["bare_ns/draw"] = bareTime * 1e9 / static_cast<double>(draws);
+    state.counters["gen_ns/draw"] = gen * 1e9 / static_cast<double>(draws);
+  }
+  state.counters["gen/bare"] = ratioSum / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GenerateVsBareDraws)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace numcage

@@ -1,0 +1,46 @@
+// The game's stages against plain transcriptions of their rules: same tables,
+// same number of draws, over many seeds.
+#include <gtest/gtest.h>
+
+#include "board.h"
+#include "game/generator.h"
+#include "game/random.h"
+#include "reference_generator.h"
+
+namespace numcage {
+namespace {
+
+using testing::FormatBoard;
+
+TEST(FastStages, MakeSolutionMatchesThePlainRules) {
+  for (int n : {4, 5, 6}) {
+    const int runs = n == 6 ? 15 : 1500;
+    RandomSource fast(77), plain(77);
+    for (int i = 0; i < runs; ++i) {
+      TIntTable a{}, b{};
+      MakeSolution(n, a, fast);
+      testing::ReferenceMakeSolution(n, b, plain);
+      ASSERT_EQ(FormatBoard(a, 6), FormatBoard(b, 6)) << "size " << n << " run " << i;
+      ASSERT_EQ(fast.Drawn(), plain.Drawn());
+    }
+  }
+}
+
+TEST(FastStages, MakeAreasMatchesThePlainRules) {
+  for (int n : {4, 5, 6}) {
+    const int runs = n == 6 ? 150 : 20000;
+    RandomSource fast(78), plain(78);
+    for (int i = 0; i < runs; ++i) {
+      TIntTable a{}, b{};
+      TCounts ca, cb;
+      MakeAreas(n, AreaSizeLimit(n), a, ca, fast);
+      testing::ReferenceMakeAreas(n, AreaSizeLimit(n), b, cb, plain);
+      ASSERT_EQ(FormatBoard(a, 6), FormatBoard(b, 6)) << "size " << n << " run " << i;
+      ASSERT_EQ(ca, cb);
+      ASSERT_EQ(fast.Drawn(), plain.Drawn());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numcage
