@@ -27,9 +27,9 @@ concept RandomDraws = requires(R& r, std::uint32_t n) {
 // 1..N. Rows 0..N-2 are dealt number by number (1 to N, each into a free
 // column drawn uniformly); the first number whose column already holds it ends
 // the attempt, and the next attempt starts from an empty block. The last row is
-// computed, never drawn.
+// computed, never drawn. Returns the number of attempts it took.
 template <RandomDraws R>
-void MakeSolution(int n, TIntTable& solution, R& random) {
+std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
   // About 238,000 attempts and 7 million draws at N = 6, so each draw is one
   // pass of a short loop whose only data-dependent branches are the clash
   // (once an attempt) and the end of a row (once a row):
@@ -41,12 +41,14 @@ void MakeSolution(int n, TIntTable& solution, R& random) {
   std::array<std::uint64_t, kMaxSize> rows{};
   std::uint64_t colHas = 0, dealing = 0;
   std::uint32_t rowFree = allColumns, v = 1, i = 0;
+  std::uint64_t attempts = 1;
   for (;;) {
     const auto c = static_cast<std::uint32_t>(random.Below(un));
     const std::uint32_t isFree = (rowFree >> c) & 1u;
     const std::uint32_t bit = 8 * c + v;
     if (isFree & static_cast<std::uint32_t>(colHas >> bit)) {
       // v already stands in column c: the attempt is over.
+      ++attempts;
       colHas = dealing = 0;
       rowFree = allColumns;
       v = 1;
@@ -74,6 +76,7 @@ void MakeSolution(int n, TIntTable& solution, R& random) {
     for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
     solution[n - 1][c] = RowSums[n] - sum;
   }
+  return attempts;
 }
 
 namespace detail {
@@ -113,16 +116,19 @@ inline bool IsChained(int n, const AreaGrid& grid, int areaCount) {
 // 1 <= L <= 15). Every index carried by a cell has its true count, at least 2,
 // and its cells form a chain in row-major order; an index carried by no cell
 // has count 0 or 1. Attempts repeat until one passes the tests; `areas` and
-// `counts` are written only by the accepted one.
+// `counts` are written only by the accepted one. Returns the number of
+// attempts it took.
 template <RandomDraws R>
-void MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random) {
+std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random) {
   using detail::Cell;
   detail::AreaGrid grid{};
   std::array<std::int32_t, detail::kMaxScanEntries> count;
   std::uint64_t board = 0;
   for (int r = 0; r < n; ++r) board |= ((std::uint64_t{1} << n) - 1) << Cell(r, 0);
   int k;
+  std::uint64_t attempts = 0;
   for (;;) {
+    ++attempts;
     k = 0;
     count[0] = 0;
 
@@ -174,6 +180,7 @@ void MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& 
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) areas[r][c] = grid[static_cast<std::size_t>(Cell(r, c))];
   counts.assign(count.begin(), count.begin() + k + 1);
+  return attempts;
 }
 
 // Gives every area index its operation and target: pairs draw from all of
@@ -220,17 +227,24 @@ void MakeResults(int n, const TIntTable& solution, const TIntTable& areas, const
     }
 }
 
+struct Attempts {
+  std::uint64_t solution = 0, areas = 0;
+};
+
 // Steps of the New command that make the puzzle: the Latin square, the areas
-// (with the size limit of N), then the clues.
+// (with the size limit of N), then the clues. `countsOut`, when given,
+// receives the areas' recorded cell counts.
 template <RandomDraws R>
-void MakePuzzle(int n, TIntTable& solution, TIntTable& areas, TResults& results, R& random,
-                TCounts* countsOut = nullptr) {
+Attempts MakePuzzle(int n, TIntTable& solution, TIntTable& areas, TResults& results, R& random,
+                    TCounts* countsOut = nullptr) {
   TCounts counts;
   counts.reserve(detail::kMaxScanEntries);
-  MakeSolution(n, solution, random);
-  MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+  Attempts attempts;
+  attempts.solution = MakeSolution(n, solution, random);
+  attempts.areas = MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
   MakeResults(n, solution, areas, counts, results, random);
   if (countsOut) *countsOut = std::move(counts);
+  return attempts;
 }
 
 }  // namespace numcage

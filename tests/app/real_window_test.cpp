@@ -1,12 +1,10 @@
-// Starts the built program on a real X server and looks at what it draws.
+// Starts the built program on a real X server and plays it with the mouse
+// and keyboard, looking at what it draws.
 #include <QSet>
+#include <random>
 
 #include "game/puzzle.h"
 #include "x11_session.h"
-
-#ifndef NUMCAGE_PROGRAM
-#error "NUMCAGE_PROGRAM must name the built program"
-#endif
 
 namespace numcage::testing {
 namespace {
@@ -21,53 +19,36 @@ QSet<QRgb> AreaColourSet() {
 
 bool IsBlack(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }
 
-class RealWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "real-window tests need an X server (DISPLAY)";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(NUMCAGE_PROGRAM, {});
-    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
-    window = FindWindow("Numcage", 20000);
-    ASSERT_NE(window, 0u) << "the Numcage window did not appear";
-  }
-  void TearDown() override {
-    if (program.state() != QProcess::NotRunning) {
-      program.kill();
-      program.waitForFinished();
-    }
-  }
+// Centres of the controls the sessions below press, in client coordinates.
+QPoint CellCentre(int r, int c) { return {8 + 60 * c + 30, 224 + 60 * r + 30}; }
+QPoint NumberButton(int k) { return {400 + 48 * (k - 1) + 15, 419 + 15}; }
+constexpr QPoint kClear{688 + 47, 419 + 15}, kClearAll{939 + 47, 419 + 15};
+constexpr QPoint kDone{939 + 47, 512 + 15}, kShow{939 + 47, 553 + 15};
 
-  // Opens Puzzle with the mouse and picks Exit with the keyboard, until the
-  // program has gone.
-  void ChooseExit(const QRect& geometry, int menuBarHeight) {
-    const QString x = QString::number(geometry.x() + 20), y = QString::number(geometry.y() + menuBarHeight / 2);
-    WaitFor(
-        [&] {
-          RunTool("xdotool", {"mousemove", x, y, "click", "1"});
-          RunTool("xdotool", {"key", "--delay", "50", "Down", "Down", "Return"});
-          return program.waitForFinished(1500);
-        },
-        20000);
-  }
+void Press(Game& game, QPoint p) { game.Click(p.x(), p.y()); }
 
-  QProcess program;
-  quint64 window = 0;
-};
+// The program's error output must hold no sanitizer report; it is read once
+// the program has ended.
+void ExpectCleanExit(Game& game) {
+  ASSERT_FALSE(game.Running()) << "the program did not end";
+  EXPECT_EQ(game.process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.process.exitCode(), 0);
+  const QString errors = game.Errors();
+  EXPECT_FALSE(HasSanitizerReport(errors)) << errors.toStdString();
+}
 
-TEST_F(RealWindow, ShowsTheBoardAndExitsCleanly) {
-  // Wait until the board is painted: the first cell's centre has an area colour.
+TEST(RealWindow, ShowsTheBoardAndExitsCleanly) {
+  Game game;
+  ASSERT_TRUE(game.Start());
+  // Wait until the board is painted, and find the top edge of cell (0,0)
+  // from the pixels: black, with an area colour below it.
   const QSet<QRgb> areaColours = AreaColourSet();
   QImage shot;
   int clientTop = -1;
   WaitFor(
       [&] {
-        shot = GrabWindow(window);
-        // The top edge of cell (0,0): black, with an area colour below it.
-        for (int y = 0; y + 5 < shot.height(); ++y)
+        shot = game.Shot();
+        for (int y = 0; y + 30 < shot.height(); ++y)
           if (IsBlack(shot.pixel(38, y)) && areaColours.contains(shot.pixel(38, y + 5)) &&
               areaColours.contains(shot.pixel(38, y + 30))) {
             clientTop = y - 224;
@@ -77,10 +58,10 @@ TEST_F(RealWindow, ShowsTheBoardAndExitsCleanly) {
       },
       20000);
   ASSERT_GE(clientTop, 0) << "no board cell found in the window";
-  const QRect geometry = WindowGeometry(window);
-  EXPECT_EQ(geometry.width(), kClientWidth);
-  EXPECT_EQ(geometry.height() - clientTop, kClientHeight) << "the client area lies below a menu bar of " << clientTop;
-  EXPECT_EQ(shot.size(), geometry.size());
+  EXPECT_EQ(game.geometry.topLeft(), QPoint(314, 8));
+  EXPECT_EQ(game.geometry.width(), kClientWidth);
+  EXPECT_EQ(game.geometry.height() - clientTop, kClientHeight) << "below a menu bar of " << clientTop;
+  EXPECT_EQ(shot.size(), game.geometry.size());
 
   auto at = [&](int x, int y) { return shot.pixel(x, clientTop + y); };
   const QRgb background = at(380, 300);  // between the board and the help text
@@ -103,13 +84,131 @@ TEST_F(RealWindow, ShowsTheBoardAndExitsCleanly) {
     }
 
   // The window carries the application icon.
-  const QString icon = RunTool("xprop", {"-id", QString::number(window), "_NET_WM_ICON"});
+  const QString icon = RunTool("xprop", {"-id", QString::number(game.window), "_NET_WM_ICON"});
   EXPECT_TRUE(icon.contains("_NET_WM_ICON(CARDINAL) = ")) << icon.left(200).toStdString();
 
-  ChooseExit(geometry, clientTop);
-  ASSERT_EQ(program.state(), QProcess::NotRunning) << "Puzzle > Exit did not end the program";
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
+  ASSERT_TRUE(game.Exit()) << "Puzzle > Exit did not end the program";
+  ExpectCleanExit(game);
+}
+
+// A whole session of play; in the sanitizer build the program reports any
+// leak or memory error at exit, which fails the test.
+TEST(RealWindow, ScriptedSessionEndsCleanly) {
+  Game game;
+  ASSERT_TRUE(game.Start({"PATH="}));  // no browser to start
+  const QSet<QRgb> areaColours = AreaColourSet();
+  for (int size : {4, 6, 5}) {
+    game.Choose(Game::kOptions, 0, size - 4);
+    game.Choose(Game::kPuzzle, 0);
+    // The last cell of the new board has an area colour; the next one out does not.
+    const QPoint last = CellCentre(size - 1, size - 1), beyond = CellCentre(size - 1, size);
+    EXPECT_TRUE(WaitFor([&] { return areaColours.contains(game.ClientPixel(game.Shot(), last.x(), last.y())); }, 5000))
+        << "size " << size;
+    EXPECT_FALSE(areaColours.contains(game.ClientPixel(game.Shot(), beyond.x(), beyond.y()))) << "size " << size;
+  }
+  Press(game, CellCentre(0, 0));
+  Press(game, NumberButton(3));
+  Press(game, CellCentre(1, 1));
+  Press(game, kClear);
+  Press(game, CellCentre(4, 4));
+  Press(game, NumberButton(6));
+  Press(game, kClearAll);
+  Press(game, CellCentre(2, 2));
+  Press(game, NumberButton(1));
+  Press(game, kDone);
+  EXPECT_EQ(game.CloseBox(), "Numcage") << "the verdict box";
+  Press(game, kShow);
+  game.Choose(Game::kHelp, 0);
+  EXPECT_EQ(game.CloseBox(), "Numcage") << "the source-and-copyright box";
+  game.Choose(Game::kHelp, 1);  // the website, with no browser
+  game.Choose(Game::kHelp, 2);
+  EXPECT_EQ(game.CloseBox(), "About \"Numcage\"");
+  // The reveal wrote the solution: the board is no longer empty there.
+  const QImage shot = game.Shot();
+  int dark = 0;
+  for (int x = 10; x < 58; ++x)
+    for (int y = 10; y < 50; ++y) dark += IsBlack(game.ClientPixel(shot, CellCentre(3, 3).x() - 30 + x, CellCentre(3, 3).y() - 30 + y));
+  EXPECT_GT(dark, 20) << "no number drawn in cell (3,3) after Show";
+  ASSERT_TRUE(game.Exit());
+  ExpectCleanExit(game);
+}
+
+TEST(RealWindow, WebsiteWithoutABrowserChangesNothing) {
+  Game game;
+  ASSERT_TRUE(game.Start({"PATH="}));
+  // The pointer rests where the menu is opened, so that both pictures show
+  // the same hover state.
+  RunTool("xdotool", {"mousemove", QString::number(game.geometry.x() + 20),
+                      QString::number(game.geometry.y() + game.menuBarHeight / 2)});
+  QImage before;
+  ASSERT_TRUE(WaitFor([&] { return !(before = game.Shot()).isNull(); }, 5000));
+  game.Choose(Game::kHelp, 1);
+  EXPECT_EQ(game.CloseBox(1500), "") << "no message is shown";
+  ASSERT_TRUE(game.Running());
+  const QImage after = game.Shot();
+  const QRect client(0, game.menuBarHeight, kClientWidth, kClientHeight);
+  EXPECT_TRUE(before.copy(client) == after.copy(client)) << "the window changed";
+  ASSERT_TRUE(game.Exit());
+  ExpectCleanExit(game);
+}
+
+int EnvCount(const char* name, int fallback) {
+  const QByteArray value = qgetenv(name);
+  return value.isEmpty() ? fallback : std::max(1, value.toInt());
+}
+
+// Random clicks anywhere in the client area and random menu items but Exit,
+// from a fixed seed, closing every box that appears; every few hundred
+// actions the window must still answer a New and a cell click.
+TEST(RealWindow, SurvivesThousandsOfRandomActions) {
+  const int actions = EnvCount("NUMCAGE_MONKEY_ACTIONS", 2000);
+  Game game;
+  ASSERT_TRUE(game.Start({"PATH="}));
+  std::mt19937 rng(20261222);
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  int boxes = 0, menuChoices = 0, probes = 0;
+  auto closeBoxes = [&] {
+    for (QStringList open = game.Boxes(); !open.isEmpty(); open = game.Boxes()) {
+      ASSERT_FALSE(game.CloseBox(2000).isEmpty());
+      ++boxes;
+    }
+  };
+  // Clicks go in batches of up to eight between looks for boxes; a box that
+  // opens within a batch only blocks the clicks after it.
+  std::vector<QPoint> batch;
+  for (int i = 0; i < actions; ++i) {
+    const bool menuChoice = pick(100) < 10;
+    if (!menuChoice) batch.emplace_back(pick(kClientWidth), pick(kClientHeight));
+    const bool probe = i % 400 == 399;
+    if (!menuChoice && !probe && batch.size() < 8 && i + 1 < actions) continue;
+    game.Clicks(batch);
+    batch.clear();
+    if (menuChoice) {
+      closeBoxes();  // a box would keep the menu bar from opening
+      ++menuChoices;
+      switch (pick(3)) {
+        case 0: game.Choose(Game::kPuzzle, 0); break;
+        case 1: game.Choose(Game::kOptions, 0, pick(3)); break;
+        default: game.Choose(Game::kHelp, pick(3)); break;
+      }
+    }
+    closeBoxes();
+    ASSERT_TRUE(game.Running()) << "the program ended at action " << i;
+    if (probe) {
+      // Responsive: a New, then a click that highlights cell (0,0).
+      ++probes;
+      closeBoxes();
+      game.Choose(Game::kPuzzle, 0);
+      Press(game, CellCentre(0, 0));
+      EXPECT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), 38, 254)); }, 10000))
+          << "no answer at action " << i;
+      closeBoxes();
+    }
+  }
+  std::printf("monkey: %d actions (%d menu choices), %d boxes closed, %d responsiveness probes\n", actions,
+              menuChoices, boxes, probes);
+  ASSERT_TRUE(game.Exit());
+  ExpectCleanExit(game);
 }
 
 }  // namespace
