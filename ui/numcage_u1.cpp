@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "cell_accessible.h"
 #include "game/check.h"
 #include "game/generator.h"
 #include "texts.h"
@@ -62,6 +63,8 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, cons
   QPalette p = memo->palette();
   p.setColor(QPalette::Base, ToQColor(kCream));
   memo->setPalette(p);
+  // A screen reader reads the box's text as its name.
+  memo->setAccessibleName(memo->toPlainText());
   return memo;
 }
 
@@ -70,6 +73,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, cons
 TfNumcage::TfNumcage(Shell& shell, std::function<std::uint32_t()> tickCount, QWidget* parent)
     : QMainWindow(parent), shell_(shell), tickCount_(std::move(tickCount)) {
   fNumcage = this;
+  InstallCellAccessibility();
   BuildLayout();
   BuildMenu();
   FormCreate();
@@ -89,7 +93,7 @@ void TfNumcage::BuildLayout() {
 
   // Controls keep their places when the window is resized: no layout.
   auto* client = new QWidget(this);
-  client->setObjectName("client");
+  client->setObjectName(kClientName);
   setCentralWidget(client);
 
   StaticText1 = new TStaticText(client);
@@ -115,6 +119,7 @@ void TfNumcage::BuildLayout() {
       // 10 pixels short of the cell at top and bottom: those strips do not
       // take clicks.
       text->setGeometry(kBoardLeft + kCellSize * c, kBoardTop + 10 + kCellSize * r, kCellSize, 40);
+      text->setCell(true);
       text->setText("1");
       text->setFont(PixelFont(font(), 25, true));
       text->setAlignment(Qt::AlignCenter);
@@ -240,16 +245,19 @@ void TfNumcage::mPuzzleNewClick() {
       const TColor colour = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
       aColours[r][c] = colour;
       SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], colour);
-      laGrids[r][c]->clear();
+      laGrids[r][c]->setCaption(QString());
     }
-  // Each area's clue stands in its first cell in row-major order.
+  // Each area's clue stands in its first cell in row-major order; every cell
+  // of the area names it to a screen reader.
   std::vector<bool> cluePlaced(aResults.size(), false);
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       const auto k = static_cast<std::size_t>(aAreas[r][c]);
+      const QString clueText = QString::number(aResults[k].Value) + QChar(aResults[k].Operation);
+      laGrids[r][c]->setAccessibleName(QString("Row %1, column %2, area %3").arg(r + 1).arg(c + 1).arg(clueText));
       if (cluePlaced[k]) continue;
       TLabel* clue = laClues[r][c];
-      clue->setText(QString::number(aResults[k].Value) + QChar(aResults[k].Operation));
+      clue->setText(clueText);
       clue->adjustSize();
       clue->show();
       cluePlaced[k] = true;
@@ -257,6 +265,7 @@ void TfNumcage::mPuzzleNewClick() {
   // A cell of the last puzzle must not stay the target of the number buttons.
   iSelRow = -1;
   iSelCol = -1;
+  AnnounceSelection();
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
@@ -266,6 +275,12 @@ void TfNumcage::mPuzzleExitClick() { close(); }
 
 void TfNumcage::laGridClick(int row, int col) {
   SelectField(shGrids, laGrids, aColours, laClues, row, col, iSelRow, iSelCol);
+  AnnounceSelection();
+}
+
+void TfNumcage::AnnounceSelection() {
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) laGrids[r][c]->setSelectedCell(r == iSelRow && c == iSelCol);
 }
 
 void TfNumcage::btNumberClick(int digit) {
@@ -279,10 +294,11 @@ void TfNumcage::btClearAllClick() {
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) {
       SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], aColours[r][c]);
-      laGrids[r][c]->clear();
+      laGrids[r][c]->setCaption(QString());
     }
   iSelRow = -1;
   iSelCol = -1;
+  AnnounceSelection();
 }
 
 void TfNumcage::btDoneClick() {
@@ -290,6 +306,7 @@ void TfNumcage::btDoneClick() {
   // The highlighted cell keeps its look until Show or New.
   iSelRow = -1;
   iSelCol = -1;
+  AnnounceSelection();
   TIntTable entered{};
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(laGrids[r][c]->text().toStdString());
@@ -305,7 +322,7 @@ void TfNumcage::btShowClick() {
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) {
       SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], aColours[r][c]);
-      laGrids[r][c]->setText(QString::number(aSolution[r][c]));
+      laGrids[r][c]->setCaption(QString::number(aSolution[r][c]));
     }
   btShow->setEnabled(false);
 }
@@ -354,7 +371,7 @@ void WriteNumber(TShapes& shapes, TTexts& texts, const TColours& colours, TClues
                  int row, int col) {
   if (!fNumcage || !fNumcage->btDone->isEnabled()) return;
   if (row == -1 || col == -1) return;
-  texts[row][col]->setText(text);
+  texts[row][col]->setCaption(text);
   SetNormalLook(shapes[row][col], texts[row][col], clues[row][col], colours[row][col]);
 }
 

@@ -92,6 +92,8 @@ class TfNumcage : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void SetNextSize(int size);
+  // Tells assistive technology which cell is now the selection.
+  void AnnounceSelection();
 
   Shell& shell_;
   std::function<std::uint32_t()> tickCount_;

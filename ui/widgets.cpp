@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,6 +40,25 @@ void TLabel::setFontColor(TColor colour) {
 }
 
 TColor TLabel::fontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
+
+void TStaticText::setCaption(const QString& text) {
+  if (text == this->text()) return;
+  setText(text);
+  if (!cell_) return;
+  QAccessibleEvent valueChanged(this, QAccessible::ValueChanged);
+  QAccessible::updateAccessibility(&valueChanged);
+  QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&descriptionChanged);
+}
+
+void TStaticText::setSelectedCell(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) event->accept();

@@ -38,10 +38,23 @@ class TLabel : public QLabel {
 };
 
 // A label that reports a left-button click: press and release inside it.
+// A board cell's text also tells assistive technology about its number and
+// whether it is the selected cell.
 class TStaticText : public TLabel {
   Q_OBJECT
  public:
   using TLabel::TLabel;
+
+  // Marks this text as a board cell, described by TCellAccessible.
+  void setCell(bool cell) { cell_ = cell; }
+  bool isCell() const { return cell_; }
+
+  // Sets the number shown and announces the new value.
+  void setCaption(const QString& text);
+
+  bool isSelectedCell() const { return selected_; }
+  // Records whether this is the selected cell and announces a change.
+  void setSelectedCell(bool selected);
 
  signals:
   void clicked();
@@ -49,6 +62,10 @@ class TStaticText : public TLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool cell_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace numcage
