@@ -75,31 +75,27 @@ BENCHMARK(BM_MakeResults)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kNanosecond);
 
 // "A random integer 0..5", in batches so that the harness's own cost per
 // iteration does not count; items are draws.
-constexpr int kBatch = 1024;
-
-void BM_DrawRandomSource(benchmark::State& state) {
-  RandomSource random(5);
+template <class Engine, class Draw>
+void DrawBatches(benchmark::State& state, Engine engine, Draw draw) {
+  constexpr int kBatch = 1024;
   for (auto _ : state) {
     std::uint32_t sum = 0;
-    for (int i = 0; i < kBatch; ++i) sum += random.Below(6);
+    for (int i = 0; i < kBatch; ++i) sum += draw(engine);
     benchmark::DoNotOptimize(sum);
   }
-  state.SetItemsProcessed(state.iterations() * kBatch);
-  state.counters["time/draw"] =
-      benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double draws = double(state.iterations()) * kBatch;
+  state.SetItemsProcessed(static_cast<std::int64_t>(draws));
+  state.counters["time/draw"] = benchmark::Counter(draws, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_DrawRandomSource(benchmark::State& state) {
+  DrawBatches(state, RandomSource(5), [](RandomSource& r) { return r.Below(6); });
 }
 BENCHMARK(BM_DrawRandomSource);
 
 void BM_DrawStdMt19937(benchmark::State& state) {
-  std::mt19937 engine(5);
-  for (auto _ : state) {
-    std::uint32_t sum = 0;
-    for (int i = 0; i < kBatch; ++i) sum += static_cast<std::uint32_t>((std::uint64_t{engine()} * 6) >> 32);
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kBatch);
-  state.counters["time/draw"] =
-      benchmark::Counter(double(state.iterations()) * kBatch, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  DrawBatches(state, std::mt19937(5),
+              [](std::mt19937& e) { return static_cast<std::uint32_t>((std::uint64_t{e()} * 6) >> 32); });
 }
 BENCHMARK(BM_DrawStdMt19937);
 
