@@ -89,3 +89,18 @@ TEST(IsSolved, IndexWithoutCellsHasNoEffect) {
 
 }  // namespace
 }  // namespace numcage
+
+namespace numcage {
+namespace {
+
+TEST(Colours, RedStandsInTheLowestByteAndNoAreaIsBlack) {
+  EXPECT_EQ(Rgb(250, 235, 215), 0xD7EBFAu);
+  EXPECT_EQ(AreaColours[0], 0xD7EBFAu) << "antique white";
+  EXPECT_EQ(AreaColours[13], 0xFACE87u) << "light sky blue";
+  // A black fill marks the highlighted cell, so no area may use it.
+  for (TColor c : AreaColours) EXPECT_NE(c, clBlack);
+  for (int n : {4, 5, 6}) EXPECT_EQ(RowSums[n], n * (n + 1) / 2);
+}
+
+}  // namespace
+}  // namespace numcage

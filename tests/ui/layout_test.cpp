@@ -46,6 +46,8 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutSays) {
     EXPECT_EQ(w->font().pixelSize(), want.fontPixels);
     EXPECT_EQ(w->font().bold(), want.bold);
     EXPECT_EQ(w->isVisible(), want.visible);
+    // "Show" waits for a failed check; everything else starts enabled.
+    EXPECT_EQ(w->isEnabled(), want.name != "btShow");
     if (!want.text.isNull()) {
       EXPECT_EQ(w->property("text").toString(), want.text);
     }
