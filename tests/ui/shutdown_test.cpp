@@ -1,0 +1,44 @@
+// Closing the window ends the event loop at once, with nothing asked: through
+// Puzzle > Exit and through a close request as the title bar's button sends.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace numcage::testing {
+namespace {
+
+TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
+  struct Case {
+    const char* name;
+    std::function<void(TfNumcage&)> close;
+  };
+  const Case cases[] = {
+      {"Puzzle > Exit", [](TfNumcage& w) { w.mPuzzleExit->trigger(); }},
+      {"close request", [](TfNumcage& w) {
+         QCloseEvent event;
+         QApplication::sendEvent(&w, &event);
+         EXPECT_TRUE(event.isAccepted()) << "the window asks nothing";
+         if (event.isAccepted()) w.close();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kFixedSeed);
+    ClickCell(0, 0);
+    PressNumber(1);  // a puzzle in play does not hold it up
+    QTimer::singleShot(0, window.get(), [&] { c.close(*window); });
+    // A loop that does not end fails the test instead of hanging it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(shell.boxes.empty());
+  }
+}
+
+}  // namespace
+}  // namespace numcage::testing
