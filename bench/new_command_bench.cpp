@@ -31,7 +31,7 @@ void BM_NewCommand(benchmark::State& state) {
   QAction* sizes[] = {window.mOptionsSize4, window.mOptionsSize5, window.mOptionsSize6};
   sizes[state.range(0) - 4]->trigger();
   std::vector<double> ms;
-  std::uint64_t drawsBefore = window.random.Drawn();
+  std::uint64_t drawsBefore = 0;
   for (auto _ : state) {
     ms.clear();
     drawsBefore = window.random.Drawn();

@@ -2,7 +2,9 @@
 // Each returns an empty string when the property holds, else what is wrong.
 #pragma once
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/puzzle.h"
 

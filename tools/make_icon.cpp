@@ -12,7 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
