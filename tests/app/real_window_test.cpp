@@ -140,14 +140,26 @@ TEST(RealWindow, WebsiteWithoutABrowserChangesNothing) {
   // the same hover state.
   RunTool("xdotool", {"mousemove", QString::number(game.geometry.x() + 20),
                       QString::number(game.geometry.y() + game.menuBarHeight / 2)});
-  QImage before;
-  ASSERT_TRUE(WaitFor([&] { return !(before = game.Shot()).isNull(); }, 5000));
+  const QRect client(0, game.menuBarHeight, kClientWidth, kClientHeight);
+  auto clientShot = [&] { return game.Shot().copy(client); };
+  // The first paint may still be under way: take the picture once two in a
+  // row agree.
+  QImage before = clientShot();
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const QImage next = clientShot();
+        const bool settled = !next.isNull() && next == before;
+        before = next;
+        return settled;
+      },
+      5000));
   game.Choose(Game::kHelp, 1);
   EXPECT_EQ(game.CloseBox(1500), "") << "no message is shown";
   ASSERT_TRUE(game.Running());
-  const QImage after = game.Shot();
-  const QRect client(0, game.menuBarHeight, kClientWidth, kClientHeight);
-  EXPECT_TRUE(before.copy(client) == after.copy(client)) << "the window changed";
+  // The closed menu leaves its place to be repainted: allow for that, then
+  // the client area must be exactly as before.
+  WaitFor([&] { return clientShot() == before; }, 5000);
+  EXPECT_TRUE(clientShot() == before) << "the window changed";
   ASSERT_TRUE(game.Exit());
   ExpectCleanExit(game);
 }
