@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "deal.h"
 #include "puzzle.h"
+#include "random.h"
 
 namespace numcage {
 
@@ -23,6 +25,42 @@ concept RandomDraws = requires(R& r, std::uint32_t n) {
   { r.Below(n) } -> std::convertible_to<std::uint32_t>;
 };
 
+namespace detail {
+
+// Deals the current row of `deal` draw by draw: each number 1..N in turn goes
+// into a free column drawn uniformly, and the first number whose column
+// already holds it ends the attempt. Returns true when the last row to deal is
+// done.
+template <RandomDraws R>
+bool DealRowByDraws(int n, Deal& deal, R& random) {
+  // The only data-dependent branches are the clash and the end of the row:
+  //   rowFree bit c: column c of the row is still empty;
+  //   number: the next number to place, less one.
+  const auto un = static_cast<std::uint32_t>(n);
+  std::uint32_t rowFree = (1u << n) - 1u, number = 0;
+  std::uint64_t held = deal.held;
+  for (;;) {
+    const auto c = static_cast<std::uint32_t>(random.Below(un));
+    const std::uint32_t isFree = (rowFree >> c) & 1u;
+    const std::uint32_t bit = 8 * c + number;
+    if (isFree & static_cast<std::uint32_t>(held >> bit)) {
+      deal.Clash();
+      return false;
+    }
+    held |= std::uint64_t{isFree} << bit;
+    // Clearing the bit of a taken column changes nothing, so this needs no
+    // test of its own.
+    rowFree &= ~(1u << c);
+    number += isFree;
+    if (rowFree == 0) {
+      deal.held = held;
+      return deal.FinishRow(n);
+    }
+  }
+}
+
+}  // namespace detail
+
 // Fills the N x N block of `solution` with a uniformly random Latin square over
 // 1..N. Rows 0..N-2 are dealt number by number (1 to N, each into a free
 // column drawn uniformly); the first number whose column already holds it ends
@@ -30,53 +68,19 @@ concept RandomDraws = requires(R& r, std::uint32_t n) {
 // computed, never drawn. Returns the number of attempts it took.
 template <RandomDraws R>
 std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
-  // About 238,000 attempts and 7 million draws at N = 6, so each draw is one
-  // pass of a short loop whose only data-dependent branches are the clash
-  // (once an attempt) and the end of a row (once a row):
-  //   colHas  bit 8c + v: column c holds v in a row dealt so far;
-  //   rowFree bit c: column c of the row being dealt is still empty;
-  //   dealing nibble c: the number placed in column c of that row.
-  const auto un = static_cast<std::uint32_t>(n);
-  const std::uint32_t allColumns = (1u << n) - 1u;
-  std::array<std::uint64_t, kMaxSize> rows{};
-  std::uint64_t colHas = 0, dealing = 0;
-  std::uint32_t rowFree = allColumns, v = 1, i = 0;
-  std::uint64_t attempts = 1;
+  // About 238,000 attempts and 7 million draws at N = 6. The program's own
+  // source lets the rows be dealt many draws at a time; a row that does not
+  // resolve within its block's look-ahead, and every row from any other
+  // source, is dealt draw by draw.
+  detail::Deal deal;
   for (;;) {
-    const auto c = static_cast<std::uint32_t>(random.Below(un));
-    const std::uint32_t isFree = (rowFree >> c) & 1u;
-    const std::uint32_t bit = 8 * c + v;
-    if (isFree & static_cast<std::uint32_t>(colHas >> bit)) {
-      // v already stands in column c: the attempt is over.
-      ++attempts;
-      colHas = dealing = 0;
-      rowFree = allColumns;
-      v = 1;
-      i = 0;
-      continue;
+    if constexpr (std::same_as<R, RandomSource>) {
+      if (detail::DealRowsFromBlock(n, deal, random)) break;
     }
-    colHas |= std::uint64_t{isFree} << bit;
-    dealing |= std::uint64_t{v & (0u - isFree)} << (4 * c);
-    // Clearing the bit of a taken column changes nothing, so this needs no
-    // test of its own.
-    rowFree &= ~(1u << c);
-    v += isFree;
-    if (rowFree == 0) {
-      rows[i] = dealing;
-      if (++i == un - 1) break;
-      dealing = 0;
-      rowFree = allColumns;
-      v = 1;
-    }
+    if (detail::DealRowByDraws(n, deal, random)) break;
   }
-  for (int r = 0; r < n - 1; ++r)
-    for (int c = 0; c < n; ++c) solution[r][c] = static_cast<std::int32_t>((rows[r] >> (4 * c)) & 0xF);
-  for (int c = 0; c < n; ++c) {
-    std::int32_t sum = 0;
-    for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
-    solution[n - 1][c] = RowSums[n] - sum;
-  }
-  return attempts;
+  deal.WriteSquare(n, solution);
+  return deal.attempts;
 }
 
 namespace detail {

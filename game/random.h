@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace numcage {
 
@@ -28,11 +30,23 @@ class RandomSource {
     return static_cast<std::uint32_t>((std::uint64_t{Next()} * n) >> 32);
   }
 
+  // Outputs per block: the state is twisted this many at a time.
+  static constexpr int kBlockSize = 624;
+
+  // The outputs that the next draws will return, up to the end of the current
+  // block; never empty. For stages that read many draws ahead.
+  std::span<const std::uint32_t> Pending() {
+    if (pos_ == kStateSize) Refill();
+    return {out_.data() + pos_, static_cast<std::size_t>(kStateSize - pos_)};
+  }
+  // Counts the first `count` outputs of Pending() as drawn.
+  void Skip(std::size_t count) { pos_ += static_cast<int>(count); }
+
   // How many outputs have been drawn since the last Seed.
   std::uint64_t Drawn() const { return refills_ * kStateSize - kStateSize + static_cast<std::uint64_t>(pos_); }
 
  private:
-  static constexpr int kStateSize = 624;
+  static constexpr int kStateSize = kBlockSize;
 
   // Twists the whole state at once and tempers all 624 outputs into out_, so
   // that a draw is a load and an increment.

@@ -1,0 +1,69 @@
+// The Latin square stage's attempt in progress, shared by its two ways of
+// dealing rows: draw by draw from any random source, or many draws at a time
+// from the program's random source where the processor has the vector
+// instructions for it.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "puzzle.h"
+#include "random.h"
+
+namespace numcage::detail {
+
+// Rows 0..N-2 are dealt; the last row is computed from them.
+struct Deal {
+  // Bit 8c + (v - 1): column c holds v in a row finished in this attempt.
+  std::uint64_t held = 0;
+  int row = 0;
+  std::uint64_t attempts = 1;
+  // `held` as each row r of the attempt left it.
+  std::array<std::uint64_t, kMaxSize> heldAfter{};
+
+  // The attempt is over; the next one starts from an empty block.
+  void Clash() {
+    held = 0;
+    row = 0;
+    ++attempts;
+  }
+  // The current row is dealt; true when it was the last one to deal.
+  bool FinishRow(int n) {
+    heldAfter[static_cast<std::size_t>(row)] = held;
+    return ++row == n - 1;
+  }
+
+  // Writes the finished square into the N x N block of `solution`.
+  void WriteSquare(int n, TIntTable& solution) const {
+    std::uint64_t before = 0;
+    for (int r = 0; r < n - 1; ++r) {
+      const std::uint64_t added = heldAfter[static_cast<std::size_t>(r)] ^ before;
+      before = heldAfter[static_cast<std::size_t>(r)];
+      for (int c = 0; c < n; ++c)
+        solution[r][c] = std::countr_zero(static_cast<std::uint8_t>(added >> (8 * c))) + 1;
+    }
+    for (int c = 0; c < n; ++c) {
+      std::int32_t sum = 0;
+      for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
+      solution[n - 1][c] = RowSums[n] - sum;
+    }
+  }
+
+  // The current block's pending draws mapped to columns 0..N-1, then
+  // kLookAhead bytes that stand for no column, so that a look-ahead past the
+  // block's end sees no draws. Byte i is draw number columnsFrom + i of the
+  // stream; the mapping is valid up to columnsTo.
+  static constexpr int kLookAhead = 32;
+  alignas(32) std::array<std::uint8_t, RandomSource::kBlockSize + kLookAhead> columns;
+  std::uint64_t columnsFrom = 0, columnsTo = 0;
+};
+
+// Deals rows from the random source's current block for as long as each row
+// clashes or completes within the block and within kLookAhead draws; leaves
+// the source just after the last draw used. Returns true when the last row to
+// deal is done. Where the processor lacks the vector instructions it deals
+// nothing and returns false, and every row is dealt draw by draw.
+bool DealRowsFromBlock(int n, Deal& deal, RandomSource& random);
+
+}  // namespace numcage::detail
