@@ -1,19 +1,10 @@
 #include "deal.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define NUMCAGE_VECTOR_DEAL 1
-#include <immintrin.h>
-#else
-#define NUMCAGE_VECTOR_DEAL 0
-#endif
+#include "vector_unit.h"
 
 namespace numcage::detail {
 
-#if NUMCAGE_VECTOR_DEAL
-
-// The default build targets every x86-64 processor, so these functions are
-// compiled for AVX2 on their own and run only where the processor has it.
-#define NUMCAGE_AVX2 __attribute__((target("avx2,bmi,bmi2")))
+#if NUMCAGE_HAS_AVX2_PATHS
 
 namespace {
 
@@ -21,30 +12,6 @@ namespace {
 // lookups below work within each half.
 NUMCAGE_AVX2 inline __m256i Table(const std::array<std::int8_t, 16>& t) {
   return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data())));
-}
-
-NUMCAGE_AVX2 inline __m256i Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
-
-// The upper 32 bits of x * n in each 32-bit lane.
-NUMCAGE_AVX2 inline __m256i ScaleHigh(__m256i x, __m256i n) {
-  const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(x, n), 32);
-  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(x, 32), n);
-  return _mm256_blend_epi32(even, odd, 0xAA);
-}
-
-// out[i] := the column that output x[i] draws, (x[i] * n) >> 32.
-NUMCAGE_AVX2 void MapToColumns(std::uint32_t n, const std::uint32_t* x, std::size_t count, std::uint8_t* out) {
-  const __m256i vn = _mm256_set1_epi32(static_cast<int>(n));
-  // Two packs leave groups of four bytes in the order a0 b0 c0 d0 a1 b1 c1 d1.
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  std::size_t i = 0;
-  for (; i + 32 <= count; i += 32) {
-    const __m256i ab = _mm256_packus_epi32(ScaleHigh(Load(x + i), vn), ScaleHigh(Load(x + i + 8), vn));
-    const __m256i cd = _mm256_packus_epi32(ScaleHigh(Load(x + i + 16), vn), ScaleHigh(Load(x + i + 24), vn));
-    const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(ab, cd), order);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), bytes);
-  }
-  for (; i < count; ++i) out[i] = static_cast<std::uint8_t>((std::uint64_t{x[i]} * n) >> 32);
 }
 
 // Deals rows from `columns` starting at `pos`, 32 draws at a time: every lane
@@ -106,33 +73,26 @@ NUMCAGE_AVX2 bool DealRows(int n, Deal& deal, const std::uint8_t* columns, std::
   return false;
 }
 
-bool HasVectorDeal() {
-  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-  return has;
-}
-
 }  // namespace
 
-bool DealRowsFromBlock(int n, Deal& deal, RandomSource& random) {
-  if (!HasVectorDeal()) return false;
-  const std::span<const std::uint32_t> pending = random.Pending();
-  const std::uint64_t drawn = random.Drawn();
-  if (drawn < deal.columnsFrom || drawn >= deal.columnsTo) {
-    MapToColumns(static_cast<std::uint32_t>(n), pending.data(), pending.size(), deal.columns.data());
-    std::fill_n(deal.columns.begin() + static_cast<std::ptrdiff_t>(pending.size()), Deal::kLookAhead, 0x80);
-    deal.columnsFrom = drawn;
-    deal.columnsTo = drawn + pending.size();
+bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws) {
+  if (!HasAvx2()) return false;
+  for (;;) {
+    const std::span<const std::uint8_t> ahead = draws.Ahead(random, kRowAhead);
+    std::size_t pos = 0;
+    const bool done = DealRows(n, deal, ahead.data(), pos);
+    random.Skip(pos);
+    if (done) return true;
+    // A row that needs more than kRowAhead draws is dealt draw by draw; one
+    // that only ran into the end of the draws mapped so far is dealt again
+    // from further ahead.
+    if (pos + kRowAhead <= ahead.size()) return false;
   }
-  const std::size_t start = drawn - deal.columnsFrom;
-  std::size_t pos = start;
-  const bool done = DealRows(n, deal, deal.columns.data(), pos);
-  random.Skip(pos - start);
-  return done;
 }
 
 #else
 
-bool DealRowsFromBlock(int, Deal&, RandomSource&) { return false; }
+bool DealRowsAhead(int, Deal&, RandomSource&, MappedDraws&) { return false; }
 
 #endif
 

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "mapped_draws.h"
 #include "puzzle.h"
 #include "random.h"
 
@@ -49,21 +50,14 @@ struct Deal {
       solution[n - 1][c] = RowSums[n] - sum;
     }
   }
-
-  // The current block's pending draws mapped to columns 0..N-1, then
-  // kLookAhead bytes that stand for no column, so that a look-ahead past the
-  // block's end sees no draws. Byte i is draw number columnsFrom + i of the
-  // stream; the mapping is valid up to columnsTo.
-  static constexpr int kLookAhead = 32;
-  alignas(32) std::array<std::uint8_t, RandomSource::kBlockSize + kLookAhead> columns;
-  std::uint64_t columnsFrom = 0, columnsTo = 0;
 };
 
-// Deals rows from the random source's current block for as long as each row
-// clashes or completes within the block and within kLookAhead draws; leaves
-// the source just after the last draw used. Returns true when the last row to
+// Deals rows from `draws` (the source's draws mapped to columns 0..N-1) for as
+// long as each row clashes or completes within kRowAhead draws; leaves the
+// source just after the last draw used. Returns true when the last row to
 // deal is done. Where the processor lacks the vector instructions it deals
 // nothing and returns false, and every row is dealt draw by draw.
-bool DealRowsFromBlock(int n, Deal& deal, RandomSource& random);
+inline constexpr std::size_t kRowAhead = 32;
+bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws);
 
 }  // namespace numcage::detail

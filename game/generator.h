@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "deal.h"
+#include "mapped_draws.h"
 #include "puzzle.h"
 #include "random.h"
 
@@ -69,15 +70,17 @@ bool DealRowByDraws(int n, Deal& deal, R& random) {
 template <RandomDraws R>
 std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
   // About 238,000 attempts and 7 million draws at N = 6. The program's own
-  // source lets the rows be dealt many draws at a time; a row that does not
-  // resolve within its block's look-ahead, and every row from any other
-  // source, is dealt draw by draw.
+  // source lets the rows be dealt many draws at a time; a row that takes
+  // longer than the look-ahead, and every row from any other source, is dealt
+  // draw by draw.
   detail::Deal deal;
-  for (;;) {
-    if constexpr (std::same_as<R, RandomSource>) {
-      if (detail::DealRowsFromBlock(n, deal, random)) break;
+  if constexpr (std::same_as<R, RandomSource>) {
+    MappedDraws draws(static_cast<std::uint32_t>(n));
+    while (!detail::DealRowsAhead(n, deal, random, draws) && !detail::DealRowByDraws(n, deal, random)) {
     }
-    if (detail::DealRowByDraws(n, deal, random)) break;
+  } else {
+    while (!detail::DealRowByDraws(n, deal, random)) {
+    }
   }
   deal.WriteSquare(n, solution);
   return deal.attempts;
@@ -115,6 +118,105 @@ inline bool IsChained(int n, const AreaGrid& grid, int areaCount) {
 
 }  // namespace detail
 
+namespace detail {
+
+// The area stage's draws, each a random integer 0..2, either from any source
+// one at a time...
+template <RandomDraws R>
+class ThirdsFrom {
+ public:
+  explicit ThirdsFrom(R& random) : random_(random) {}
+  std::uint32_t Next() { return random_.Below(3); }
+  // The next draw when `wanted`; otherwise nothing is drawn and the value
+  // means nothing.
+  std::uint32_t NextIf(bool wanted) { return wanted ? random_.Below(3) : 0; }
+
+ private:
+  R& random_;
+};
+
+// ...or from draws mapped ahead, where a draw that may not be wanted costs no
+// branch.
+class ThirdsAhead {
+ public:
+  explicit ThirdsAhead(const std::uint8_t* at) : at_(at) {}
+  std::uint32_t Next() { return *at_++; }
+  std::uint32_t NextIf(bool wanted) {
+    const std::uint32_t d = *at_;
+    at_ += wanted;
+    return d;
+  }
+  const std::uint8_t* at() const { return at_; }
+
+ private:
+  const std::uint8_t* at_;
+};
+
+// The most draws one attempt can take: two for each cell of the scan and one
+// for each cell of the last row in the merge.
+inline constexpr std::size_t kMostAreaDraws = 2 * kMaxSize * kMaxSize + kMaxSize;
+
+using ScanCounts = std::array<std::int32_t, kMaxScanEntries>;
+
+// One attempt of the area stage on `grid` and `count`, with `k` left as the
+// last index. True when it passes the count and chain tests. The loops have
+// no branch that depends on a draw, since at N = 6 nearly every attempt is
+// thrown away and mispredictions would cost more than the work.
+template <class Thirds>
+bool TryAreas(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid, ScanCounts& count, int& k,
+              Thirds& draws) {
+  // Scan: each free cell, in row-major order, joins the open area k and
+  // takes at most one free neighbour, right first when d == 0, lower first
+  // otherwise. Cells off the board are never free, so the mask alone tells
+  // whether a neighbour qualifies.
+  k = 0;
+  std::int32_t open = 0;
+  std::uint64_t free = board;
+  while (free) {
+    const int p = std::countr_zero(free);
+    free &= free - 1;
+    const bool rightFirst = draws.Next() == 0;
+    const bool rightFree = (free >> (p + 1)) & 1u;
+    const bool lowerFree = (free >> (p + 8)) & 1u;
+    // Selections are written as arithmetic: left as conditions, the compiler
+    // turns some of them into branches that mispredict.
+    const int takes = rightFree | lowerFree;
+    const int right = rightFree & (rightFirst | !lowerFree);
+    const int taken = p + 8 - 7 * right;
+    // Clearing a cell that is not free changes nothing.
+    free &= ~(std::uint64_t{1} << taken);
+    grid[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(k);
+    grid[static_cast<std::size_t>(p + takes * (taken - p))] = static_cast<std::int8_t>(k);
+    open += 1 + takes;
+    const bool lastColumn = (p & 7) == n - 1;
+    const int closed = (draws.NextIf(!lastColumn) == 0) | lastColumn | (open >= limit);
+    count[static_cast<std::size_t>(k)] = open;
+    k += closed;
+    open &= closed - 1;
+    count[static_cast<std::size_t>(k)] = open;
+  }
+  const int areaCount = k + 1;
+  if (areaCount > kMaxAreas) return false;
+
+  // Merge: a cell alone in its area joins its left, right or upper
+  // neighbour's area. A cell the scan meets above the last row always finds
+  // its lower neighbour free, so single cells stand only in the last row, and
+  // counts only grow, so one pass over it finds them all.
+  const int r = n - 1;
+  for (int c = 0; c < n; ++c) {
+    const auto p = static_cast<std::size_t>(Cell(r, c));
+    const bool single = count[static_cast<std::size_t>(grid[p])] < 2;
+    const std::uint32_t d = draws.NextIf(single);
+    const std::int8_t joined = d == 0 && c >= 1 ? grid[p - 1] : d == 1 && c <= n - 2 ? grid[p + 1] : grid[p - 8];
+    grid[p] = single ? joined : grid[p];
+    count[static_cast<std::size_t>(joined)] += single;
+  }
+
+  return IsChained(n, grid, areaCount);
+}
+
+}  // namespace detail
+
 // Divides the N x N board into areas, writing each cell's index 0..L-1 into
 // `areas` and the recorded cell count of each index into `counts` (length L,
 // 1 <= L <= 15). Every index carried by a cell has its true count, at least 2,
@@ -126,60 +228,23 @@ template <RandomDraws R>
 std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random) {
   using detail::Cell;
   detail::AreaGrid grid{};
-  std::array<std::int32_t, detail::kMaxScanEntries> count;
+  detail::ScanCounts count;
   std::uint64_t board = 0;
   for (int r = 0; r < n; ++r) board |= ((std::uint64_t{1} << n) - 1) << Cell(r, 0);
   int k;
-  std::uint64_t attempts = 0;
-  for (;;) {
-    ++attempts;
-    k = 0;
-    count[0] = 0;
-
-    // Scan: each free cell, in row-major order, joins the open area k and
-    // takes at most one free neighbour, right first when d == 0, lower first
-    // otherwise. Cells off the board are never free, so the mask alone tells
-    // whether a neighbour qualifies.
-    std::uint64_t free = board;
-    while (free) {
-      const int p = std::countr_zero(free);
-      free &= free - 1;
-      grid[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(k);
-      ++count[k];
-      const bool rightFirst = random.Below(3) == 0;
-      const bool rightFree = (free >> (p + 1)) & 1u;
-      const bool lowerFree = (free >> (p + 8)) & 1u;
-      if (rightFree || lowerFree) {
-        const int taken = rightFree && (rightFirst || !lowerFree) ? p + 1 : p + 8;
-        free &= ~(std::uint64_t{1} << taken);
-        grid[static_cast<std::size_t>(taken)] = static_cast<std::int8_t>(k);
-        ++count[k];
-      }
-      const bool lastColumn = (p & 7) == n - 1;
-      const bool closed = lastColumn || random.Below(3) == 0 || count[k] >= limit;
-      if (closed) count[++k] = 0;
+  std::uint64_t attempts = 1;
+  if constexpr (std::same_as<R, RandomSource>) {
+    MappedDraws mapped(3);
+    for (;; ++attempts) {
+      const std::uint8_t* ahead = mapped.Ahead(random, detail::kMostAreaDraws).data();
+      detail::ThirdsAhead draws(ahead);
+      const bool accepted = detail::TryAreas(n, limit, board, grid, count, k, draws);
+      random.Skip(static_cast<std::size_t>(draws.at() - ahead));
+      if (accepted) break;
     }
-    const int areaCount = k + 1;
-    if (areaCount > kMaxAreas) continue;
-
-    // Merge: a cell alone in its area joins its left, right or upper
-    // neighbour's area. A cell the scan meets above the last row always
-    // finds its lower neighbour free, so single cells stand only in the last
-    // row, and counts only grow, so one pass over it finds them all.
-    const int r = n - 1;
-    for (int c = 0; c < n; ++c) {
-      const auto p = static_cast<std::size_t>(Cell(r, c));
-      if (count[grid[p]] >= 2) continue;
-      const std::uint32_t d = random.Below(3);
-      std::int8_t joined;
-      if (d == 0 && c >= 1) joined = grid[p - 1];
-      else if (d == 1 && c <= n - 2) joined = grid[p + 1];
-      else joined = grid[p - 8];
-      grid[p] = joined;
-      ++count[joined];
-    }
-
-    if (detail::IsChained(n, grid, areaCount)) break;
+  } else {
+    detail::ThirdsFrom<R> draws(random);
+    while (!detail::TryAreas(n, limit, board, grid, count, k, draws)) ++attempts;
   }
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) areas[r][c] = grid[static_cast<std::size_t>(Cell(r, c))];

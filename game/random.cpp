@@ -1,5 +1,7 @@
 #include "random.h"
 
+#include <algorithm>
+
 namespace numcage {
 
 namespace {
@@ -25,24 +27,37 @@ inline std::uint32_t Temper(std::uint32_t y) {
 
 void RandomSource::Seed(std::uint32_t seed) {
   state_[0] = seed;
-  for (int i = 1; i < kStateSize; ++i) {
+  for (int i = 1; i < kBlockSize; ++i) {
     const std::uint32_t prev = state_[i - 1];
     state_[i] = 1812433253u * (prev ^ (prev >> 30)) + static_cast<std::uint32_t>(i);
   }
-  pos_ = kStateSize;
-  refills_ = 0;
+  pos_ = end_ = 0;
+  blocks_ = 0;
 }
 
-void RandomSource::Refill() {
-  constexpr int kSplit = kStateSize - kShift;
+void RandomSource::TwistInto(std::uint32_t* to) {
+  constexpr int kSplit = kBlockSize - kShift;
   // Three twist loops so that none has a data-dependent index, then one
   // tempering loop: the compiler vectorises all four.
   for (int i = 0; i < kSplit; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i + kShift]);
-  for (int i = kSplit; i < kStateSize - 1; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i - kSplit]);
-  state_[kStateSize - 1] = Twist(state_[kStateSize - 1], state_[0], state_[kShift - 1]);
-  for (int i = 0; i < kStateSize; ++i) out_[i] = Temper(state_[i]);
+  for (int i = kSplit; i < kBlockSize - 1; ++i) state_[i] = Twist(state_[i], state_[i + 1], state_[i - kSplit]);
+  state_[kBlockSize - 1] = Twist(state_[kBlockSize - 1], state_[0], state_[kShift - 1]);
+  for (int i = 0; i < kBlockSize; ++i) to[i] = Temper(state_[i]);
+  ++blocks_;
+}
+
+void RandomSource::Refill() {
+  TwistInto(out_.data());
   pos_ = 0;
-  ++refills_;
+  end_ = kBlockSize;
+}
+
+void RandomSource::Extend() {
+  const std::size_t left = end_ - pos_;
+  std::copy(out_.begin() + static_cast<std::ptrdiff_t>(pos_), out_.begin() + static_cast<std::ptrdiff_t>(end_), out_.begin());
+  TwistInto(out_.data() + left);
+  pos_ = 0;
+  end_ = left + kBlockSize;
 }
 
 }  // namespace numcage

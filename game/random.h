@@ -12,6 +12,10 @@ namespace numcage {
 class RandomSource {
  public:
   static constexpr std::uint32_t kDefaultSeed = 5489u;
+  // Outputs per block: the state is twisted this many at a time.
+  static constexpr int kBlockSize = 624;
+  // The most outputs that Ahead() can be asked for.
+  static constexpr std::size_t kMaxAhead = 128;
 
   explicit RandomSource(std::uint32_t seed = kDefaultSeed) { Seed(seed); }
 
@@ -20,7 +24,7 @@ class RandomSource {
   void Seed(std::uint32_t seed);
 
   std::uint32_t Next() {
-    if (pos_ == kStateSize) Refill();
+    if (pos_ == end_) Refill();
     return out_[pos_++];
   }
 
@@ -30,32 +34,31 @@ class RandomSource {
     return static_cast<std::uint32_t>((std::uint64_t{Next()} * n) >> 32);
   }
 
-  // Outputs per block: the state is twisted this many at a time.
-  static constexpr int kBlockSize = 624;
-
-  // The outputs that the next draws will return, up to the end of the current
-  // block; never empty. For stages that read many draws ahead.
-  std::span<const std::uint32_t> Pending() {
-    if (pos_ == kStateSize) Refill();
-    return {out_.data() + pos_, static_cast<std::size_t>(kStateSize - pos_)};
+  // The outputs that the next draws will return, in order: at least `count`
+  // of them (count <= kMaxAhead) and as many more as are ready. For stages
+  // that read their draws ahead; Skip then counts those used as drawn.
+  std::span<const std::uint32_t> Ahead(std::size_t count) {
+    if (end_ - pos_ < count) Extend();
+    return {out_.data() + pos_, end_ - pos_};
   }
-  // Counts the first `count` outputs of Pending() as drawn.
-  void Skip(std::size_t count) { pos_ += static_cast<int>(count); }
+  void Skip(std::size_t count) { pos_ += count; }
 
   // How many outputs have been drawn since the last Seed.
-  std::uint64_t Drawn() const { return refills_ * kStateSize - kStateSize + static_cast<std::uint64_t>(pos_); }
+  std::uint64_t Drawn() const { return blocks_ * kBlockSize - (end_ - pos_); }
 
  private:
-  static constexpr int kStateSize = kBlockSize;
-
-  // Twists the whole state at once and tempers all 624 outputs into out_, so
-  // that a draw is a load and an increment.
+  // Twists the whole state at once and tempers its 624 outputs into `to`,
+  // so that a draw is a load and an increment.
+  void TwistInto(std::uint32_t* to);
   void Refill();
+  // Moves the outputs not yet drawn to the front and the next block after
+  // them.
+  void Extend();
 
-  std::array<std::uint32_t, kStateSize> state_{};
-  std::array<std::uint32_t, kStateSize> out_{};
-  int pos_ = kStateSize;
-  std::uint64_t refills_ = 0;
+  std::array<std::uint32_t, kBlockSize> state_{};
+  std::array<std::uint32_t, kBlockSize + kMaxAhead> out_{};
+  std::size_t pos_ = 0, end_ = 0;
+  std::uint64_t blocks_ = 0;
 };
 
 }  // namespace numcage

@@ -1,0 +1,19 @@
+// The AVX2 code paths: the default build targets every x86-64 processor, so
+// the functions that use AVX2 are compiled for it one by one and run only
+// where detail::HasAvx2() says the processor has it.
+#pragma once
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define NUMCAGE_HAS_AVX2_PATHS 1
+#include <immintrin.h>
+#define NUMCAGE_AVX2 __attribute__((target("avx2,bmi,bmi2")))
+
+namespace numcage::detail {
+
+NUMCAGE_AVX2 inline __m256i Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+
+}  // namespace numcage::detail
+
+#else
+#define NUMCAGE_HAS_AVX2_PATHS 0
+#endif
