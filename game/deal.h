@@ -1,11 +1,11 @@
 // The Latin square stage's attempt in progress, shared by its two ways of
-// dealing rows: draw by draw from any random source, or many draws at a time
-// from the program's random source where the processor has the vector
-// instructions for it.
+// dealing rows: draw by draw from any random source, or a row at a time from
+// the program's random source, whose draws can be read ahead.
 #pragma once
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "mapped_draws.h"
@@ -52,12 +52,11 @@ struct Deal {
   }
 };
 
-// Deals rows from `draws` (the source's draws mapped to columns 0..N-1) for as
-// long as each row clashes or completes within kRowAhead draws; leaves the
-// source just after the last draw used. Returns true when the last row to
-// deal is done. Where the processor lacks the vector instructions it deals
-// nothing and returns false, and every row is dealt draw by draw.
-inline constexpr std::size_t kRowAhead = 32;
+// Deals rows from `draws` (the source's draws mapped to columns 0..N-1, with
+// their streams) for as long as each row clashes or completes within
+// kRowAhead draws; leaves the source just after the last draw used. Returns
+// true when the last row to deal is done.
+inline constexpr std::size_t kRowAhead = 56;
 bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws);
 
 }  // namespace numcage::detail

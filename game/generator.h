@@ -75,7 +75,7 @@ std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
   // draw by draw.
   detail::Deal deal;
   if constexpr (std::same_as<R, RandomSource>) {
-    MappedDraws draws(static_cast<std::uint32_t>(n));
+    MappedDraws draws(static_cast<std::uint32_t>(n), true);
     while (!detail::DealRowsAhead(n, deal, random, draws) && !detail::DealRowByDraws(n, deal, random)) {
     }
   } else {

@@ -12,6 +12,18 @@ void MapScalar(std::uint32_t n, std::span<const std::uint32_t> x, std::uint8_t* 
   for (std::size_t i = 0; i < x.size(); ++i) out[i] = static_cast<std::uint8_t>((std::uint64_t{x[i]} * n) >> 32);
 }
 
+// Word w of stream v: bit i is set when byte 32w + i is v.
+template <std::size_t kBytes>
+void StreamsScalar(std::uint32_t n, const std::uint8_t* bytes, std::size_t words,
+                   std::array<std::uint8_t, kBytes>* streams) {
+  for (std::uint32_t v = 0; v < n; ++v)
+    for (std::size_t w = 0; w < words; ++w) {
+      std::uint32_t word = 0;
+      for (int i = 0; i < 32; ++i) word |= std::uint32_t{bytes[32 * w + i] == v} << i;
+      std::memcpy(streams[v].data() + 4 * w, &word, 4);
+    }
+}
+
 #if NUMCAGE_HAS_AVX2_PATHS
 
 // The upper 32 bits of x * n in each 32-bit lane.
@@ -36,6 +48,19 @@ NUMCAGE_AVX2 void MapAvx2(std::uint32_t n, std::span<const std::uint32_t> x, std
   MapScalar(n, x.subspan(i), out + i);
 }
 
+template <std::size_t kBytes>
+NUMCAGE_AVX2 void StreamsAvx2(std::uint32_t n, const std::uint8_t* bytes, std::size_t words,
+                              std::array<std::uint8_t, kBytes>* streams) {
+  for (std::size_t w = 0; w < words; ++w) {
+    const __m256i chunk = detail::Load(bytes + 32 * w);
+    for (std::uint32_t v = 0; v < n; ++v) {
+      const auto word = static_cast<std::uint32_t>(
+          _mm256_movemask_epi8(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8(static_cast<char>(v)))));
+      std::memcpy(streams[v].data() + 4 * w, &word, 4);
+    }
+  }
+}
+
 #endif
 
 }  // namespace
@@ -54,17 +79,32 @@ std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size
 #endif
       MapScalar(n_, outputs, bytes_.data());
     std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(outputs.size()), kPad, kNoDraw);
+    if (withStreams_) {
+      // The last word takes in padding, whose bits are 0; the 8 bytes after
+      // it are 0 too.
+      const std::size_t words = (outputs.size() + 31) / 32;
+#if NUMCAGE_HAS_AVX2_PATHS
+      if (detail::HasAvx2())
+        StreamsAvx2(n_, bytes_.data(), words, streams_.data());
+      else
+#endif
+        StreamsScalar(n_, bytes_.data(), words, streams_.data());
+      for (std::uint32_t v = 0; v < n_; ++v) std::fill_n(streams_[v].begin() + static_cast<std::ptrdiff_t>(4 * words), 8, 0);
+    }
     from_ = drawn;
     to_ = end;
   }
-  return {bytes_.data() + (drawn - from_), outputs.size()};
+  offset_ = drawn - from_;
+  return {bytes_.data() + offset_, outputs.size()};
 }
 
 namespace detail {
 
 bool HasAvx2() {
 #if NUMCAGE_HAS_AVX2_PATHS
-  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                          __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt") &&
+                          __builtin_cpu_supports("popcnt");
   return has;
 #else
   return false;
