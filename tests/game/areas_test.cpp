@@ -142,6 +142,13 @@ TEST(ChainTest, AcceptsChainsAndRejectsOtherShapes) {
         if (cell < 0) cell = static_cast<std::int8_t>(next++);
       }
     EXPECT_EQ(detail::IsChained(6, grid, next), c.accepted);
+    // The verdict by links asks only which indices are in use (a count of
+    // at least 2), and here every index is.
+    detail::ScanCounts counts{};
+    std::fill_n(counts.begin(), next, 2);
+    std::uint64_t board = 0;
+    for (int r = 0; r < 6; ++r) board |= std::uint64_t{0x3F} << detail::Cell(r, 0);
+    EXPECT_EQ(detail::IsChainedByLinks(6, board, grid, counts, next), c.accepted);
   }
 }
 
