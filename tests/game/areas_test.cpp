@@ -130,8 +130,9 @@ TEST(ChainTest, AcceptsChainsAndRejectsOtherShapes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The area under test is index 0, placed at (1, 1); every other cell is
-    // an index of its own, which passes trivially.
+    // The area under test is index 0, placed at (1, 1); the other cells of
+    // each row form runs, one index each, which pass. That keeps to at most
+    // 15 indices, as the stage does.
     detail::AreaGrid grid;
     grid.fill(-1);
     for (auto [dr, dc] : c.cells) grid[static_cast<std::size_t>(detail::Cell(1 + dr, 1 + dc))] = 0;
@@ -139,8 +140,11 @@ TEST(ChainTest, AcceptsChainsAndRejectsOtherShapes) {
     for (int r = 0; r < 6; ++r)
       for (int col = 0; col < 6; ++col) {
         auto& cell = grid[static_cast<std::size_t>(detail::Cell(r, col))];
-        if (cell < 0) cell = static_cast<std::int8_t>(next++);
+        if (cell >= 0) continue;
+        const bool runGoesOn = col > 0 && grid[static_cast<std::size_t>(detail::Cell(r, col - 1))] == next - 1 && next > 1;
+        cell = static_cast<std::int8_t>(runGoesOn ? next - 1 : next++);
       }
+    ASSERT_LE(next, kMaxAreas);
     EXPECT_EQ(detail::IsChained(6, grid, next), c.accepted);
     // The verdict by links asks only which indices are in use (a count of
     // at least 2), and here every index is.
