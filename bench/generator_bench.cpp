@@ -2,7 +2,9 @@
 // cost per draw beside the standard library's engine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <random>
 
 #include "game/generator.h"
@@ -99,37 +101,52 @@ void BM_DrawStdMt19937(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStdMt19937);
 
-// Whole 6 x 6 generation against the same number of bare draws, timed in
-// the same run: the counter is generation time over bare-draw time.
+// Whole 6 x 6 generation against the same number of bare draws, in paired
+// rounds: each round times some puzzles from one seed, then as many bare
+// draws from the same seed. A neighbour's load on the machine tends to hit
+// both halves of a round alike, so the counters are medians over rounds.
 void BM_GenerateVsBareDraws(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  constexpr int kPuzzles = 40;
-  RandomSource random(6);
-  TIntTable solution{}, areas{};
-  TResults results;
-  double ratioSum = 0;
+  constexpr int kRounds = 21, kPuzzles = 20;
+  std::vector<double> ratios, genPerDraw, barePerDraw;
+  double genTime = 0, draws = 0;
   for (auto _ : state) {
-    random.Seed(6);
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random);
-    const auto t1 = Clock::now();
-    const std::uint64_t draws = random.Drawn();
-    RandomSource bare(6);
-    std::uint32_t sink = 0;
-    for (std::uint64_t i = 0; i < draws; ++i) sink += bare.Below(6);
-    benchmark::DoNotOptimize(sink);
-    const auto t2 = Clock::now();
-    const double gen = std::chrono::duration<double>(t1 - t0).count();
-    const double bareTime = std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(gen);
-    ratioSum += gen / bareTime;
-    state.counters["draws/puzzle"] = static_cast<double>(draws) / kPuzzles;
-    state.counters["bare_ns/draw"] = bareTime * 1e9 / static_cast<double>(draws);
-    state.counters["gen_ns/draw"] = gen * 1e9 / static_cast<double>(draws);
+    for (int round = 0; round < kRounds; ++round) {
+      const auto seed = static_cast<std::uint32_t>(600 + round);
+      RandomSource random(seed);
+      TIntTable solution{}, areas{};
+      TResults results;
+      const auto t0 = Clock::now();
+      for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random);
+      const auto t1 = Clock::now();
+      const std::uint64_t roundDraws = random.Drawn();
+      RandomSource bare(seed);
+      std::uint32_t sink = 0;
+      for (std::uint64_t i = 0; i < roundDraws; ++i) sink += bare.Below(6);
+      benchmark::DoNotOptimize(sink);
+      const auto t2 = Clock::now();
+      const double gen = std::chrono::duration<double>(t1 - t0).count();
+      const double bareTime = std::chrono::duration<double>(t2 - t1).count();
+      ratios.push_back(gen / bareTime);
+      genPerDraw.push_back(gen * 1e9 / static_cast<double>(roundDraws));
+      barePerDraw.push_back(bareTime * 1e9 / static_cast<double>(roundDraws));
+      genTime += gen;
+      draws += static_cast<double>(roundDraws);
+    }
+    state.SetIterationTime(genTime);
   }
-  state.counters["gen/bare"] = ratioSum / static_cast<double>(state.iterations());
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["gen/bare"] = median(ratios);
+  state.counters["gen/bare_min"] = *std::min_element(ratios.begin(), ratios.end());
+  state.counters["gen/bare_max"] = *std::max_element(ratios.begin(), ratios.end());
+  state.counters["gen_ns/draw"] = median(genPerDraw);
+  state.counters["bare_ns/draw"] = median(barePerDraw);
+  state.counters["draws/puzzle"] = draws / (kRounds * kPuzzles);
 }
-BENCHMARK(BM_GenerateVsBareDraws)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateVsBareDraws)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace numcage

@@ -6,12 +6,6 @@ namespace numcage::detail {
 
 namespace {
 
-// Deals rows from `draws` starting at draw `pos` of its span. For each column
-// k, the lowest set bit of Stream(k, pos) marks the draw that first hits
-// column k in the row: that draw fills it, with one more than the number of
-// columns filled before. So a row takes a few bit operations per column
-// however many draws it spans. Stops when a row neither clashes nor completes
-// within the draws mapped; returns true when the last row is dealt.
 // The OR of the first n words, as a tree: it lies on the path from one row to
 // the next.
 template <int n>
@@ -22,6 +16,13 @@ template <int n>
   return four | (w[4] | w[5]);
 }
 
+// Deals rows from `draws` starting at draw `pos` of its span. For each column
+// k, the lowest set bit of the stream of k from the row's first draw marks
+// the draw that first hits column k: that draw fills it, with one more than
+// the number of columns filled before. So a row takes a few bit operations
+// per column however many draws it spans. Stops when a row neither clashes
+// nor completes within the draws mapped; returns true when the last row is
+// dealt.
 template <int n>
 [[gnu::always_inline]] inline bool DealRowsBody(Deal& deal, const MappedDraws& draws, std::size_t& pos) {
   // Locals rather than the fields: stores through the references might
@@ -32,34 +33,39 @@ template <int n>
   int row = deal.row;
   bool done = false;
   for (;;) {
-    // first[k]: the draw that first hits column k in the row, as a bit.
+    // first[k]: the draw that first hits column k, as a bit; filling: all
+    // of them. A column never hit within the draws mapped has first 0.
     std::array<std::uint64_t, kMaxSize> first{};
     for (int k = 0; k < n; ++k) {
       const std::uint64_t hits = streams.Read(static_cast<std::uint32_t>(k), at);
       first[static_cast<std::size_t>(k)] = hits & (0 - hits);
     }
     const std::uint64_t filling = Any<n>(first);
-    // A column that the draws mapped never hit has first 0: it would be
+    // numberBit[k]: where held records the number that goes into column k,
+    // less one for the columns filled before it. A column not hit would be
     // filled after all the others, so the numbers of the rest stand.
-    std::array<std::uint64_t, kMaxSize> clashing{}, number{};
-    for (int k = 0; k < n; ++k) {
-      const std::uint64_t hit = first[static_cast<std::size_t>(k)];
-      const int bit = 8 * k + std::popcount(filling & (hit - 1));
-      clashing[static_cast<std::size_t>(k)] = (held >> bit) & 1u ? hit : 0;
-      number[static_cast<std::size_t>(k)] = std::uint64_t{1} << bit;
-    }
-    const std::uint64_t clashes = Any<n>(clashing);
-    const std::uint64_t dealt = held | Any<n>(number);
-    if (clashes) {
-      at += static_cast<std::size_t>(std::countr_zero(clashes)) + 1;
-      held = 0;
-      row = 0;
-      ++attempts;
-      continue;
+    std::array<int, kMaxSize> numberBit{};
+    for (int k = 0; k < n; ++k)
+      numberBit[static_cast<std::size_t>(k)] =
+          8 * k + std::popcount(filling & (first[static_cast<std::size_t>(k)] - 1));
+    // The first row of an attempt has nothing to clash with.
+    if (row > 0) {
+      std::array<std::uint64_t, kMaxSize> clashing{};
+      for (int k = 0; k < n; ++k)
+        clashing[static_cast<std::size_t>(k)] =
+            (held >> numberBit[static_cast<std::size_t>(k)]) & 1u ? first[static_cast<std::size_t>(k)] : 0;
+      const std::uint64_t clashes = Any<n>(clashing);
+      if (clashes) {
+        at += static_cast<std::size_t>(std::countr_zero(clashes)) + 1;
+        held = 0;
+        row = 0;
+        ++attempts;
+        continue;
+      }
     }
     if (std::popcount(filling) != n) break;
     at += static_cast<std::size_t>(64 - std::countl_zero(filling));
-    held = dealt;
+    for (int k = 0; k < n; ++k) held |= std::uint64_t{1} << numberBit[static_cast<std::size_t>(k)];
     deal.heldAfter[static_cast<std::size_t>(row)] = held;
     if (++row == n - 1) {
       done = true;
