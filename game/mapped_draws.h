@@ -72,8 +72,12 @@ class MappedDraws {
 
 namespace detail {
 
-// True when the processor runs the AVX2 code paths of the game.
+// True when the processor runs the AVX2 code paths of the game, and they are
+// not switched off.
 bool HasAvx2();
+// Switches the AVX2 code paths off (or back on), so that tests can run the
+// plain ones on any processor.
+void UseAvx2Paths(bool use);
 
 }  // namespace detail
 

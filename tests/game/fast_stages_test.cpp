@@ -1,9 +1,11 @@
 // The game's stages against plain transcriptions of their rules: same tables,
-// same number of draws, over many seeds.
+// same number of draws, over many seeds; once on the AVX2 code paths where
+// this processor has them, once on the plain ones that other processors take.
 #include <gtest/gtest.h>
 
 #include "board.h"
 #include "game/generator.h"
+#include "game/mapped_draws.h"
 #include "game/random.h"
 #include "reference_generator.h"
 
@@ -12,7 +14,16 @@ namespace {
 
 using testing::FormatBoard;
 
-TEST(FastStages, MakeSolutionMatchesThePlainRules) {
+class FastStages : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { detail::UseAvx2Paths(GetParam()); }
+  void TearDown() override { detail::UseAvx2Paths(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(CodePaths, FastStages, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Avx2WhereAvailable" : "Plain"; });
+
+TEST_P(FastStages, MakeSolutionMatchesThePlainRules) {
   for (int n : {4, 5, 6}) {
     const int runs = n == 6 ? 15 : 1500;
     RandomSource fast(77), plain(77);
@@ -26,7 +37,7 @@ TEST(FastStages, MakeSolutionMatchesThePlainRules) {
   }
 }
 
-TEST(FastStages, MakeAreasMatchesThePlainRules) {
+TEST_P(FastStages, MakeAreasMatchesThePlainRules) {
   for (int n : {4, 5, 6}) {
     const int runs = n == 6 ? 150 : 20000;
     RandomSource fast(78), plain(78);

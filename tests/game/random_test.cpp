@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 namespace numcage {
 namespace {
@@ -49,6 +50,31 @@ TEST(RandomSource, CountsItsDraws) {
   EXPECT_EQ(source.Drawn(), 1500u);
   source.Seed(2);
   EXPECT_EQ(source.Drawn(), 0u);
+}
+
+}  // namespace
+}  // namespace numcage
+
+namespace numcage {
+namespace {
+
+TEST(RandomSource, ReadingAheadKeepsTheStream) {
+  // Reads ahead across block ends in steps that do not divide a block, and
+  // mixes in plain draws: every output still comes in the standard order.
+  RandomSource source(99);
+  std::mt19937 reference(99);
+  std::uint64_t drawn = 0;
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t want = 1 + static_cast<std::size_t>(round * 37) % RandomSource::kMaxAhead;
+    const std::span<const std::uint32_t> ahead = source.Ahead(want);
+    ASSERT_GE(ahead.size(), want);
+    const std::size_t used = want / 2 + 1;
+    for (std::size_t i = 0; i < used; ++i) ASSERT_EQ(ahead[i], reference()) << "round " << round;
+    source.Skip(used);
+    ASSERT_EQ(source.Next(), reference()) << "round " << round;
+    drawn += used + 1;
+    ASSERT_EQ(source.Drawn(), drawn);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "game/mapped_draws.h"
+
+#include <gtest/gtest.h>
+
+namespace numcage {
+namespace {
+
+class MappedDrawsTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { detail::UseAvx2Paths(GetParam()); }
+  void TearDown() override { detail::UseAvx2Paths(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(CodePaths, MappedDrawsTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Avx2WhereAvailable" : "Plain"; });
+
+// Every byte is the draw Below(n) would give, every stream bit says whether
+// that draw is its value, and past the draws mapped there is nothing, for
+// look-aheads that cross block ends.
+TEST_P(MappedDrawsTest, GivesTheDrawsBelowAsBytesAndStreams) {
+  for (std::uint32_t n : {3u, 6u}) {
+    RandomSource source(7), plain(7);
+    MappedDraws mapped(n, true);
+    for (int round = 0; round < 60; ++round) {
+      const std::span<const std::uint8_t> ahead = mapped.Ahead(source, 56);
+      ASSERT_GE(ahead.size(), 56u);
+      const MappedDraws::Streams streams = mapped.streams();
+      RandomSource copy = plain;
+      for (std::size_t i = 0; i < ahead.size(); ++i) ASSERT_EQ(ahead[i], copy.Below(n)) << "draw " << i;
+      for (std::size_t at : {std::size_t{0}, std::size_t{3}, ahead.size() - 40, ahead.size() - 1}) {
+        for (std::uint32_t v = 0; v < n; ++v) {
+          const std::uint64_t bits = streams.Read(v, at);
+          for (std::size_t i = 0; i < 56; ++i) {
+            const bool expected = at + i < ahead.size() && ahead[at + i] == v;
+            ASSERT_EQ((bits >> i) & 1u, expected ? 1u : 0u) << "n " << n << " value " << v << " at " << at << "+" << i;
+          }
+        }
+      }
+      // Use most of what was read, so that the next look-ahead crosses into
+      // a new block every few rounds.
+      const std::size_t used = ahead.size() > 200 ? ahead.size() - 20 : ahead.size() / 2;
+      source.Skip(used);
+      for (std::size_t i = 0; i < used; ++i) plain.Next();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numcage
