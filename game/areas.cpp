@@ -75,7 +75,8 @@ NUMCAGE_AVX2 std::uint64_t AttemptsAvx2(int n, std::int32_t limit, std::uint64_t
 
 }  // namespace
 
-bool IsChainedByLinks(int n, std::uint64_t board, const AreaGrid& grid, const ScanCounts& count, int areaCount) {
+bool IsChainedByLinks(int n, [[maybe_unused]] std::uint64_t board, const AreaGrid& grid,
+                      [[maybe_unused]] const ScanCounts& count, int areaCount) {
 #if NUMCAGE_HAS_AVX2_PATHS
   if (HasAvx2()) return IsChainedAvx2(board, grid, count, areaCount);
 #endif

@@ -1,10 +1,12 @@
-// The AVX2 code paths (with BMI1, BMI2, LZCNT and POPCNT, which every AVX2
-// processor has in practice, though each is checked): the default build targets every x86-64 processor, so
-// the functions that use AVX2 are compiled for it one by one and run only
-// where detail::HasAvx2() says the processor has it.
+// The AVX2 code paths, with BMI1, BMI2, LZCNT and POPCNT, which every AVX2
+// processor has in practice (each is checked all the same). The default
+// build targets every x86-64 processor, so the functions that use them are
+// compiled for them one by one and run only where detail::HasAvx2() says the
+// processor has them.
 #pragma once
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// NUMCAGE_NO_AVX2_PATHS builds the plain paths alone, as on other processors.
+#if !defined(NUMCAGE_NO_AVX2_PATHS) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define NUMCAGE_HAS_AVX2_PATHS 1
 #include <immintrin.h>
 #define NUMCAGE_AVX2 __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
