@@ -109,7 +109,7 @@ void BM_GenerateVsBareDraws(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr int kRounds = 21, kPuzzles = 20;
   std::vector<double> ratios, genPerDraw, barePerDraw;
-  double genTime = 0, draws = 0;
+  double genTime = 0, bareTimeSum = 0, draws = 0;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       const auto seed = static_cast<std::uint32_t>(600 + round);
@@ -131,6 +131,7 @@ void BM_GenerateVsBareDraws(benchmark::State& state) {
       genPerDraw.push_back(gen * 1e9 / static_cast<double>(roundDraws));
       barePerDraw.push_back(bareTime * 1e9 / static_cast<double>(roundDraws));
       genTime += gen;
+      bareTimeSum += bareTime;
       draws += static_cast<double>(roundDraws);
     }
     state.SetIterationTime(genTime);
@@ -140,6 +141,7 @@ void BM_GenerateVsBareDraws(benchmark::State& state) {
     return v[v.size() / 2];
   };
   state.counters["gen/bare"] = median(ratios);
+  state.counters["gen/bare_all"] = genTime / bareTimeSum;
   state.counters["gen/bare_min"] = *std::min_element(ratios.begin(), ratios.end());
   state.counters["gen/bare_max"] = *std::max_element(ratios.begin(), ratios.end());
   state.counters["gen_ns/draw"] = median(genPerDraw);

@@ -113,7 +113,9 @@ std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& co
   }
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) areas[r][c] = grid[static_cast<std::size_t>(Cell(r, c))];
-  counts.assign(count.begin(), count.begin() + k + 1);
+  // k + 1 never exceeds count.size(); bounding it anyway spares GCC's array
+  // bounds warning, which cannot see into the attempts.
+  counts.assign(count.begin(), count.begin() + std::min(k + 1, detail::kMaxScanEntries));
   return attempts;
 }
 
