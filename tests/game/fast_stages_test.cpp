@@ -3,6 +3,8 @@
 // this processor has them, once on the plain ones that other processors take.
 #include <gtest/gtest.h>
 
+#include "code_paths.h"
+
 #include "board.h"
 #include "game/generator.h"
 #include "game/mapped_draws.h"
@@ -14,14 +16,8 @@ namespace {
 
 using testing::FormatBoard;
 
-class FastStages : public ::testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { detail::UseAvx2Paths(GetParam()); }
-  void TearDown() override { detail::UseAvx2Paths(true); }
-};
-
-INSTANTIATE_TEST_SUITE_P(CodePaths, FastStages, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Avx2WhereAvailable" : "Plain"; });
+class FastStages : public testing::OnEachCodePath {};
+NUMCAGE_ON_CODE_PATHS(FastStages);
 
 TEST_P(FastStages, MakeSolutionMatchesThePlainRules) {
   for (int n : {4, 5, 6}) {

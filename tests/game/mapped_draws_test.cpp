@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "code_paths.h"
+
 namespace numcage {
 namespace {
 
-class MappedDrawsTest : public ::testing::TestWithParam<bool> {
- protected:
-  void SetUp() override { detail::UseAvx2Paths(GetParam()); }
-  void TearDown() override { detail::UseAvx2Paths(true); }
-};
-
-INSTANTIATE_TEST_SUITE_P(CodePaths, MappedDrawsTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Avx2WhereAvailable" : "Plain"; });
+class MappedDrawsTest : public testing::OnEachCodePath {};
+NUMCAGE_ON_CODE_PATHS(MappedDrawsTest);
 
 // Every byte is the draw Below(n) would give, every stream bit says whether
 // that draw is its value, and past the draws mapped there is nothing, for
