@@ -46,12 +46,6 @@ void RandomSource::TwistInto(std::uint32_t* to) {
   ++blocks_;
 }
 
-void RandomSource::Refill() {
-  TwistInto(out_.data());
-  pos_ = 0;
-  end_ = kBlockSize;
-}
-
 void RandomSource::Extend() {
   const std::size_t left = end_ - pos_;
   std::copy(out_.begin() + static_cast<std::ptrdiff_t>(pos_), out_.begin() + static_cast<std::ptrdiff_t>(end_), out_.begin());

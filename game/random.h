@@ -24,7 +24,7 @@ class RandomSource {
   void Seed(std::uint32_t seed);
 
   std::uint32_t Next() {
-    if (pos_ == end_) Refill();
+    if (pos_ == end_) Extend();
     return out_[pos_++];
   }
 
@@ -50,7 +50,6 @@ class RandomSource {
   // Twists the whole state at once and tempers its 624 outputs into `to`,
   // so that a draw is a load and an increment.
   void TwistInto(std::uint32_t* to);
-  void Refill();
   // Moves the outputs not yet drawn to the front and the next block after
   // them.
   void Extend();
