@@ -20,11 +20,6 @@ template <class Chain>
   }
 }
 
-std::uint64_t AttemptsPlain(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid, ScanCounts& count,
-                            int& k, RandomSource& random, MappedDraws& mapped) {
-  return AttemptsAhead<WalkChain>(n, limit, board, grid, count, k, random, mapped);
-}
-
 #if NUMCAGE_HAS_AVX2_PATHS
 
 // 1 in each byte where the cell j places before matches, in the 32 cells of
@@ -89,7 +84,7 @@ std::uint64_t MakeAreasAhead(int n, std::int32_t limit, std::uint64_t board, Are
 #if NUMCAGE_HAS_AVX2_PATHS
   if (HasAvx2()) return AttemptsAvx2(n, limit, board, grid, count, k, random, mapped);
 #endif
-  return AttemptsPlain(n, limit, board, grid, count, k, random, mapped);
+  return AttemptsAhead<WalkChain>(n, limit, board, grid, count, k, random, mapped);
 }
 
 }  // namespace numcage::detail

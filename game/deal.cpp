@@ -25,12 +25,11 @@ template <int n>
 // dealt.
 template <int n>
 [[gnu::always_inline]] inline bool DealRowsBody(Deal& deal, const MappedDraws& draws, std::size_t& pos) {
-  // Locals rather than the fields: stores through the references might
-  // alias, and the compiler would go through memory on every row.
+  // Copies rather than the caller's objects: stores through the references
+  // might alias, and the compiler would go through memory on every row.
   const MappedDraws::Streams streams = draws.streams();
+  Deal local = deal;
   std::size_t at = pos;
-  std::uint64_t held = deal.held, attempts = deal.attempts;
-  int row = deal.row;
   bool done = false;
   for (;;) {
     // first[k]: the draw that first hits column k, as a bit; filling: all
@@ -49,40 +48,29 @@ template <int n>
       numberBit[static_cast<std::size_t>(k)] =
           8 * k + std::popcount(filling & (first[static_cast<std::size_t>(k)] - 1));
     // The first row of an attempt has nothing to clash with.
-    if (row > 0) {
+    if (local.row > 0) {
       std::array<std::uint64_t, kMaxSize> clashing{};
       for (int k = 0; k < n; ++k)
         clashing[static_cast<std::size_t>(k)] =
-            (held >> numberBit[static_cast<std::size_t>(k)]) & 1u ? first[static_cast<std::size_t>(k)] : 0;
+            (local.held >> numberBit[static_cast<std::size_t>(k)]) & 1u ? first[static_cast<std::size_t>(k)] : 0;
       const std::uint64_t clashes = Any<n>(clashing);
       if (clashes) {
         at += static_cast<std::size_t>(std::countr_zero(clashes)) + 1;
-        held = 0;
-        row = 0;
-        ++attempts;
+        local.Clash();
         continue;
       }
     }
     if (std::popcount(filling) != n) break;
     at += static_cast<std::size_t>(64 - std::countl_zero(filling));
-    for (int k = 0; k < n; ++k) held |= std::uint64_t{1} << numberBit[static_cast<std::size_t>(k)];
-    deal.heldAfter[static_cast<std::size_t>(row)] = held;
-    if (++row == n - 1) {
+    for (int k = 0; k < n; ++k) local.held |= std::uint64_t{1} << numberBit[static_cast<std::size_t>(k)];
+    if (local.FinishRow(n)) {
       done = true;
       break;
     }
   }
   pos = at;
-  deal.held = held;
-  deal.row = row;
-  deal.attempts = attempts;
+  deal = local;
   return done;
-}
-
-// One copy for each size, so that the loops over the columns unroll.
-template <int n>
-bool DealRowsPlain(Deal& deal, const MappedDraws& draws, std::size_t& pos) {
-  return DealRowsBody<n>(deal, draws, pos);
 }
 
 #if NUMCAGE_HAS_AVX2_PATHS
@@ -92,6 +80,7 @@ NUMCAGE_AVX2 bool DealRowsAvx2(Deal& deal, const MappedDraws& draws, std::size_t
 }
 #endif
 
+// One copy for each size, so that the loops over the columns unroll.
 bool DealRows(int n, Deal& deal, const MappedDraws& draws, std::size_t& pos) {
 #if NUMCAGE_HAS_AVX2_PATHS
   if (HasAvx2()) {
@@ -103,9 +92,9 @@ bool DealRows(int n, Deal& deal, const MappedDraws& draws, std::size_t& pos) {
   }
 #endif
   switch (n) {
-    case 4: return DealRowsPlain<4>(deal, draws, pos);
-    case 5: return DealRowsPlain<5>(deal, draws, pos);
-    default: return DealRowsPlain<6>(deal, draws, pos);
+    case 4: return DealRowsBody<4>(deal, draws, pos);
+    case 5: return DealRowsBody<5>(deal, draws, pos);
+    default: return DealRowsBody<6>(deal, draws, pos);
   }
 }
 
