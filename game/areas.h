@@ -96,9 +96,9 @@ inline constexpr std::size_t kMostAreaDraws = 2 * kMaxSize * kMaxSize + kMaxSize
 
 // One attempt of the area stage on `grid` (whose cells off the board hold -1)
 // and `count`, with `k` left as the last index. True when it passes the count
-// test and Chain's chain test. The loops have
-// no branch that depends on a draw, since at N = 6 nearly every attempt is
-// thrown away and mispredictions would cost more than the work.
+// test and Chain's chain test. The loops have no branch that depends on a
+// draw, since at N = 6 nearly every attempt is thrown away and
+// mispredictions would cost more than the work.
 template <class Thirds, class Chain>
 [[gnu::always_inline]] inline bool TryAreas(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid,
                                             ScanCounts& count, int& k, Thirds& draws) {

@@ -15,9 +15,9 @@ namespace numcage {
 
 class MappedDraws {
  public:
-  // After the mapped draws come kPad bytes of kNoDraw, which every vector
-  // table lookup turns into 0, so that a look-ahead past the end sees no
-  // draws.
+  // After the mapped draws come kPad bytes of kNoDraw, a value no draw has,
+  // so that the streams have no bits past the end; the stream words read
+  // whole 32-byte groups.
   static constexpr std::size_t kPad = 32;
   static constexpr std::uint8_t kNoDraw = 0x80;
 
@@ -58,8 +58,6 @@ class MappedDraws {
   // draw.
   static constexpr std::size_t kStreamBytes = (kMapped + kPad) / 8 + 8;
 
- private:
-
   std::uint32_t n_;
   bool withStreams_;
   alignas(32) std::array<std::uint8_t, kMapped + kPad> bytes_;
@@ -69,16 +67,5 @@ class MappedDraws {
   // Where the last Ahead() span starts in bytes_.
   std::size_t offset_ = 0;
 };
-
-namespace detail {
-
-// True when the processor runs the AVX2 code paths of the game, and they are
-// not switched off.
-bool HasAvx2();
-// Switches the AVX2 code paths off (or back on), so that tests can run the
-// plain ones on any processor.
-void UseAvx2Paths(bool use);
-
-}  // namespace detail
 
 }  // namespace numcage

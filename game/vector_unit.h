@@ -5,6 +5,17 @@
 // processor has them.
 #pragma once
 
+namespace numcage::detail {
+
+// True when the processor runs the AVX2 code paths of the game, and they are
+// not switched off.
+bool HasAvx2();
+// Switches the AVX2 code paths off (or back on), so that tests can run the
+// plain ones on any processor.
+void UseAvx2Paths(bool use);
+
+}  // namespace numcage::detail
+
 // NUMCAGE_NO_AVX2_PATHS builds the plain paths alone, as on other processors.
 #if !defined(NUMCAGE_NO_AVX2_PATHS) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define NUMCAGE_HAS_AVX2_PATHS 1

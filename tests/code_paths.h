@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/mapped_draws.h"
+#include "game/vector_unit.h"
 
 namespace numcage::testing {
 

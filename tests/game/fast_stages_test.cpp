@@ -7,7 +7,6 @@
 
 #include "board.h"
 #include "game/generator.h"
-#include "game/mapped_draws.h"
 #include "game/random.h"
 #include "reference_generator.h"
 
