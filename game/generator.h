@@ -8,8 +8,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <utility>
@@ -103,11 +101,12 @@ std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& co
   std::uint64_t board = 0;
   for (int r = 0; r < n; ++r) board |= ((std::uint64_t{1} << n) - 1) << Cell(r, 0);
   int k;
-  std::uint64_t attempts = 1;
+  std::uint64_t attempts;
   if constexpr (std::same_as<R, RandomSource>) {
     attempts = detail::MakeAreasAhead(n, limit, board, grid, count, k, random);
   } else {
     detail::ThirdsFrom<R> draws(random);
+    attempts = 1;
     while (!detail::TryAreas<detail::ThirdsFrom<R>, detail::WalkChain>(n, limit, board, grid, count, k, draws))
       ++attempts;
   }
