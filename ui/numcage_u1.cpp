@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -42,6 +43,8 @@ QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
   return f;
 }
 
+QString ClueText(const TResult& result) { return QString::number(result.Value) + QChar(result.Operation); }
+
 QString TwoDigits(int row, int col) { return QString::number(row) + QString::number(col); }
 
 void SetNormalLook(TShape* shape, TLabel* text, TLabel* clue, TColor colour) {
@@ -77,6 +80,7 @@ TfNumcage::TfNumcage(Shell& shell, std::function<std::uint32_t()> tickCount, QWi
   BuildLayout();
   BuildMenu();
   FormCreate();
+  qApp->installEventFilter(this);
 }
 
 TfNumcage::~TfNumcage() {
@@ -170,6 +174,9 @@ void TfNumcage::BuildLayout() {
 void TfNumcage::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("mMenu");
+  // The bar's captions in the desktop's menu font, like its drop-downs, not
+  // in the window's font.
+  bar->setFont(QApplication::font("QMenu"));
   auto addMenu = [](auto* owner, const char* name, const QString& caption) {
     QMenu* menu = owner->addMenu(caption);
     menu->setObjectName(name);
@@ -247,20 +254,27 @@ void TfNumcage::mPuzzleNewClick() {
       SetNormalLook(shGrids[r][c], laGrids[r][c], laClues[r][c], colour);
       laGrids[r][c]->setCaption(QString());
     }
-  // Each area's clue stands in its first cell in row-major order; every cell
-  // of the area names it to a screen reader.
-  std::vector<bool> cluePlaced(aResults.size(), false);
+  // Each area's clue stands in its first cell in row-major order. The areas
+  // are numbered in that same order, so that every cell can name its area
+  // to a screen reader apart from any other area with the same clue.
+  std::vector<int> areaNumber(aResults.size(), 0), cellCount(aResults.size(), 0);
+  int areas = 0;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       const auto k = static_cast<std::size_t>(aAreas[r][c]);
-      const QString clueText = QString::number(aResults[k].Value) + QChar(aResults[k].Operation);
-      laGrids[r][c]->setAccessibleName(QString("Row %1, column %2, area %3").arg(r + 1).arg(c + 1).arg(clueText));
-      if (cluePlaced[k]) continue;
+      ++cellCount[k];
+      if (areaNumber[k] != 0) continue;
+      areaNumber[k] = ++areas;
       TLabel* clue = laClues[r][c];
-      clue->setText(clueText);
+      clue->setText(ClueText(aResults[k]));
       clue->adjustSize();
       clue->show();
-      cluePlaced[k] = true;
+    }
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const auto k = static_cast<std::size_t>(aAreas[r][c]);
+      laGrids[r][c]->setAccessibleName(
+          CellName(r + 1, c + 1, areaNumber[k], areas, ClueText(aResults[k]), cellCount[k]));
     }
   // A cell of the last puzzle must not stay the target of the number buttons.
   iSelRow = -1;
@@ -272,6 +286,60 @@ void TfNumcage::mPuzzleNewClick() {
 }
 
 void TfNumcage::mPuzzleExitClick() { close(); }
+
+bool TfNumcage::eventFilter(QObject* watched, QEvent* event) {
+  // Keys for a menu or a message box go to it; those come from their own
+  // windows, and while one is open the board takes no keys.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this && !QApplication::activePopupWidget() &&
+      !QApplication::activeModalWidget())
+    return FormKeyPress(*static_cast<QKeyEvent*>(event));
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
+  // The keypad's digits carry the keypad modifier; any other modifier makes
+  // the key someone else's.
+  if (event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
+  const int key = event.key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+    btNumberClick(key - Qt::Key_0);
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      btClearClick();
+      return true;
+    case Qt::Key_Left:
+      MoveSelection(0, -1);
+      return true;
+    case Qt::Key_Right:
+      MoveSelection(0, 1);
+      return true;
+    case Qt::Key_Up:
+      MoveSelection(-1, 0);
+      return true;
+    case Qt::Key_Down:
+      MoveSelection(1, 0);
+      return true;
+    case Qt::Key_F10:
+      // The Puzzle menu opens with its first item active, as menu bars do on
+      // the common Linux desktops.
+      menuBar()->setActiveAction(mPuzzle->menuAction());
+      mPuzzle->setActiveAction(mPuzzleNew);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TfNumcage::MoveSelection(int rowStep, int colStep) {
+  if (iSelRow == -1 || iSelCol == -1) return laGridClick(0, 0);
+  const int row = iSelRow + rowStep, col = iSelCol + colStep;
+  if (row < 0 || row >= iSize || col < 0 || col >= iSize) return;
+  laGridClick(row, col);
+}
 
 void TfNumcage::laGridClick(int row, int col) {
   SelectField(shGrids, laGrids, aColours, laClues, row, col, iSelRow, iSelCol);

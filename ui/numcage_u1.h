@@ -12,6 +12,7 @@
 #include "widgets.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,6 +41,10 @@ class TfNumcage : public QMainWindow {
                      QWidget* parent = nullptr);
   ~TfNumcage() override;
 
+  // Sees every key pressed in this window before the focused control does,
+  // so that the board's keys work whichever control has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   // Handlers. They read and write the fields below directly.
   void FormCreate();
   void mPuzzleNewClick();
@@ -56,6 +61,10 @@ class TfNumcage : public QMainWindow {
   void mHelpCopyrightClick();
   void mHelpWebsiteClick();
   void mHelpAboutClick();
+  // The board's keys: digits, Delete and Backspace, the arrows, and F10 for
+  // the menu bar. Returns whether the key is one of them; it then goes no
+  // further, whether or not a puzzle is in play.
+  bool FormKeyPress(const QKeyEvent& event);
 
   // The puzzle state.
   std::int32_t iNextSize = 0;  // size of the next New: 4, 5 or 6
@@ -92,6 +101,9 @@ class TfNumcage : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void SetNextSize(int size);
+  // Acts as a click on the cell next to the selection, or on the top-left
+  // cell when nothing is selected; nothing at the board's edge.
+  void MoveSelection(int rowStep, int colStep);
   // Tells assistive technology which cell is now the selection.
   void AnnounceSelection();
 

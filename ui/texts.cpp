@@ -53,6 +53,10 @@ QString CopyrightText() {
          "it under the terms of the licence in its source repository.";
 }
 
+QString CellName(int row, int col, int area, int areas, const QString& clue, int cells) {
+  return QString("Row %1, column %2, area %3 of %4, %5, %6 cells").arg(row).arg(col).arg(area).arg(areas).arg(clue).arg(cells);
+}
+
 QString WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }
 
 }  // namespace numcage

@@ -14,6 +14,11 @@ QString AboutTitle();
 QString AboutText();
 QString CopyrightText();
 
+// What a screen reader hears as a board cell's name: its place (rows and
+// columns from 1), its area's number among the board's `areas` areas, the
+// area's clue and its size, e.g. "Row 1, column 2, area 3 of 7, 2-, 2 cells".
+QString CellName(int row, int col, int area, int areas, const QString& clue, int cells);
+
 // The puzzle website's page of puzzles, fixed when the program is built.
 QString WebsiteAddress();
 

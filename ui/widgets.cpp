@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "cell_accessible.h"
+
 namespace numcage {
 
 QColor ToQColor(TColor colour) { return QColor(Red(colour), Green(colour), Blue(colour)); }
@@ -45,7 +47,7 @@ void TStaticText::setCaption(const QString& text) {
   if (text == this->text()) return;
   setText(text);
   if (!cell_) return;
-  QAccessibleEvent valueChanged(this, QAccessible::ValueChanged);
+  QAccessibleValueChangeEvent valueChanged(this, CellValueText(text));
   QAccessible::updateAccessibility(&valueChanged);
   QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&descriptionChanged);
@@ -61,17 +63,25 @@ void TStaticText::setSelectedCell(bool selected) {
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) event->accept();
-  else TLabel::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return TLabel::mousePressEvent(event);
+  event->accept();
+  pressed_ = true;
+}
+
+void TStaticText::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return TLabel::mouseDoubleClickEvent(event);
+  // The second press of a double-click: the first press and release were the
+  // click, and this one must not start another.
+  event->accept();
+  pressed_ = false;
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    event->accept();
-    emit clicked();
-    return;
-  }
-  TLabel::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton) return TLabel::mouseReleaseEvent(event);
+  event->accept();
+  const bool click = pressed_ && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
 }
 
 }  // namespace numcage

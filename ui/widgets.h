@@ -37,7 +37,8 @@ class TLabel : public QLabel {
   TColor fontColor() const;
 };
 
-// A label that reports a left-button click: press and release inside it.
+// A label that reports a left-button click: press and release inside it. The
+// second press of a double-click starts no click of its own.
 // A board cell's text also tells assistive technology about its number and
 // whether it is the selected cell.
 class TStaticText : public TLabel {
@@ -61,10 +62,12 @@ class TStaticText : public TLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   bool cell_ = false;
+  bool pressed_ = false;  // a left press that may end in a click
   bool selected_ = false;
 };
 

@@ -2,6 +2,8 @@
 // accessibility interfaces.
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <map>
+#include <set>
 
 #include "window_fixture.h"
 
@@ -15,15 +17,39 @@ QString ClueOfArea(const TfNumcage& w, int r, int c) {
   return QString::number(res.Value) + QChar(res.Operation);
 }
 
+// The name every cell of the board should have: the areas numbered from 1 in
+// the reading order of their first cells.
+TTable<QString> ExpectedNames(const TfNumcage& w) {
+  const int n = w.iSize;
+  std::map<int, int> number, cells;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      number.try_emplace(w.aAreas[r][c], static_cast<int>(number.size()) + 1);
+      ++cells[w.aAreas[r][c]];
+    }
+  TTable<QString> names;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      names[r][c] = QString("Row %1, column %2, area %3 of %4, %5, %6 cells")
+                        .arg(r + 1)
+                        .arg(c + 1)
+                        .arg(number[w.aAreas[r][c]])
+                        .arg(number.size())
+                        .arg(ClueOfArea(w, r, c))
+                        .arg(cells[w.aAreas[r][c]]);
+  return names;
+}
+
 TEST_F(WindowTest, CellsNameTheirPlaceAndAreaAndTellTheirNumber) {
+  const TTable<QString> names = ExpectedNames(*window);
+  EXPECT_EQ(names[0][0].left(28), "Row 1, column 1, area 1 of 1") << "the first cell's area comes first";
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) {
       SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
       QAccessibleInterface* cell = Of(window->laGrids[r][c]);
       ASSERT_NE(cell, nullptr);
       EXPECT_EQ(cell->role(), QAccessible::Cell);
-      EXPECT_EQ(cell->text(QAccessible::Name),
-                QString("Row %1, column %2, area %3").arg(r + 1).arg(c + 1).arg(ClueOfArea(*window, r, c)));
+      EXPECT_EQ(cell->text(QAccessible::Name), names[r][c]);
       EXPECT_EQ(cell->text(QAccessible::Value), "empty");
       EXPECT_FALSE(cell->state().selected);
       EXPECT_FALSE(cell->state().invisible);
@@ -40,9 +66,29 @@ TEST_F(WindowTest, CellsNameTheirPlaceAndAreaAndTellTheirNumber) {
     for (int c = 0; c < 5; ++c)
       EXPECT_EQ(Of(window->laGrids[r][c])->text(QAccessible::Value), QString::number(window->aSolution[r][c]));
   New(6);
-  EXPECT_EQ(Of(window->laGrids[5][5])->text(QAccessible::Name),
-            QString("Row 6, column 6, area %1").arg(ClueOfArea(*window, 5, 5)));
+  EXPECT_EQ(Of(window->laGrids[5][5])->text(QAccessible::Name), ExpectedNames(*window)[5][5]);
   EXPECT_EQ(Of(window->laGrids[5][5])->text(QAccessible::Value), "empty");
+}
+
+// In 4 x 4 puzzles most boards have two areas with the same clue; a listener
+// must still hear which cells belong together.
+TEST_F(WindowTest, CellsOfDifferentAreasNeverShareTheirAreaWording) {
+  int sameClues = 0;
+  for (int puzzle = 0; puzzle < 20; ++puzzle) {
+    New(4);
+    std::map<QString, int> areaOfWording;
+    std::set<QString> clues;
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) {
+        const QString name = Of(window->laGrids[r][c])->text(QAccessible::Name);
+        ASSERT_EQ(name, ExpectedNames(*window)[r][c]);
+        const QString wording = name.section(", ", 2);  // all after the place
+        const auto [it, added] = areaOfWording.try_emplace(wording, window->aAreas[r][c]);
+        EXPECT_EQ(it->second, window->aAreas[r][c]) << wording.toStdString();
+        if (added && !clues.insert(ClueOfArea(*window, r, c)).second) ++sameClues;
+      }
+  }
+  EXPECT_GT(sameClues, 0) << "no board with a repeated clue: the case is not tried";
 }
 
 TEST_F(WindowTest, TheSelectedCellSaysSoAndPressSelects) {

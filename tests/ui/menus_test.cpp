@@ -1,4 +1,5 @@
 // The Options and Help menus.
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -112,6 +113,12 @@ TEST_F(WindowTest, WebsiteItemOpensTheConfiguredAddressAndIgnoresFailure) {
   EXPECT_TRUE(shell.boxes.empty()) << "a failure to open is silent";
   EXPECT_EQ(window->iSize, size);
   EXPECT_EQ(window->aAreas, areas);
+}
+
+TEST_F(WindowTest, MenuBarCaptionsUseTheMenusFont) {
+  EXPECT_EQ(window->menuBar()->font(), window->mPuzzle->font());
+  EXPECT_EQ(window->menuBar()->font(), QApplication::font("QMenu"));
+  EXPECT_NE(window->menuBar()->font(), window->font()) << "the bar must not take the window's 17-pixel font";
 }
 
 }  // namespace
