@@ -106,6 +106,23 @@ TEST(RealWindow, ScriptedSessionEndsCleanly) {
         << "size " << size;
     EXPECT_FALSE(areaColours.contains(game.ClientPixel(game.Shot(), beyond.x(), beyond.y()))) << "size " << size;
   }
+  // A double-click selects a cell once: it stays highlighted.
+  const QPoint doubled = CellCentre(3, 3);
+  RunTool("xdotool", {"mousemove", QString::number(game.geometry.x() + doubled.x()),
+                      QString::number(game.geometry.y() + game.menuBarHeight + doubled.y()), "click", "--repeat",
+                      "2", "--delay", "60", "1"});
+  // The first click alone highlights it too: look once the picture has settled.
+  QImage settled = game.Shot();
+  WaitFor(
+      [&] {
+        const QImage next = game.Shot();
+        const bool same = next == settled && IsBlack(game.ClientPixel(next, doubled.x(), doubled.y() + 20));
+        settled = next;
+        return same;
+      },
+      5000);
+  EXPECT_TRUE(IsBlack(game.ClientPixel(settled, doubled.x(), doubled.y() + 20)))
+      << "a double-clicked cell is not highlighted";
   Press(game, CellCentre(0, 0));
   Press(game, NumberButton(3));
   Press(game, CellCentre(1, 1));
