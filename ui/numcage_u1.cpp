@@ -63,8 +63,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, cons
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setFocusPolicy(Qt::ClickFocus);
+  // The background is fixed, so the text colour is too: a dark desktop theme
+  // would otherwise bring its light text onto the cream.
   QPalette p = memo->palette();
   p.setColor(QPalette::Base, ToQColor(kCream));
+  p.setColor(QPalette::Text, ToQColor(clBlack));
   memo->setPalette(p);
   // A screen reader reads the box's text as its name.
   memo->setAccessibleName(memo->toPlainText());
@@ -172,7 +175,8 @@ void TfNumcage::BuildLayout() {
 }
 
 void TfNumcage::BuildMenu() {
-  QMenuBar* bar = menuBar();
+  auto* bar = new TMenuBar(this);
+  setMenuBar(bar);
   bar->setObjectName("mMenu");
   // The bar's captions in the desktop's menu font, like its drop-downs, not
   // in the window's font.

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "cell_accessible.h"
 
@@ -23,17 +25,49 @@ void TShape::setBrushColor(TColor colour) {
   update();
 }
 
-void TShape::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(ToQColor(brushColor_));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+QRect DevicePixels(QPainter& painter, const QRect& logical) {
+  // The edges are rounded one by one, so that two widgets that touch in
+  // logical pixels touch in device pixels too, with nothing between them.
+  const QRectF exact = painter.deviceTransform().mapRect(QRectF(logical));
+  const QPoint topLeft(qRound(exact.left()), qRound(exact.top()));
+  const QPoint end(qRound(exact.right()), qRound(exact.bottom()));
+  // From here on the painter works in the device's own pixels.
+  painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+  return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
-  setAutoFillBackground(false);
-  setFontColor(clBlack);
+void TShape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // The outline lies inside the rectangle and is whole device pixels wide:
+  // one at 96 dpi, round(s) at a scale of s, the same on every side.
+  const int line = std::max(1, qRound(devicePixelRatioF()));
+  const QRect area = DevicePixels(painter, rect());
+  painter.fillRect(area, Qt::black);
+  painter.fillRect(area.adjusted(line, line, -line, -line), ToQColor(brushColor_));
 }
+
+int TMenuBar::WholeDevicePixels(int height) const {
+  // The smallest height not below the style's whose device size is whole; at
+  // a scale of s = p / q that is at most q - 1 pixels more.
+  const qreal s = devicePixelRatioF();
+  for (int h = height; h < height + 8; ++h)
+    if (std::abs(h * s - std::round(h * s)) < 1e-6) return h;
+  return height;
+}
+
+QSize TMenuBar::sizeHint() const {
+  const QSize hint = QMenuBar::sizeHint();
+  return {hint.width(), WholeDevicePixels(hint.height())};
+}
+
+QSize TMenuBar::minimumSizeHint() const {
+  const QSize hint = QMenuBar::minimumSizeHint();
+  return {hint.width(), WholeDevicePixels(hint.height())};
+}
+
+int TMenuBar::heightForWidth(int width) const { return WholeDevicePixels(QMenuBar::heightForWidth(width)); }
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) { setAutoFillBackground(false); }
 
 void TLabel::setFontColor(TColor colour) {
   QPalette p = palette();

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QWidget>
+
+class QPainter;
 
 #include "game/puzzle.h"
 
@@ -12,7 +15,13 @@ namespace numcage {
 QColor ToQColor(TColor colour);
 TColor FromQColor(const QColor& colour);
 
-// A rectangle filled with its brush colour inside a 1-pixel black outline.
+// The device pixels that a painter's logical rectangle covers, each edge
+// rounded to the nearest pixel boundary; leaves the painter drawing in device
+// pixels.
+QRect DevicePixels(QPainter& painter, const QRect& logical);
+
+// A rectangle filled with its brush colour inside a black outline of whole
+// device pixels: 1 pixel wide at 96 dpi.
 class TShape : public QWidget {
   Q_OBJECT
  public:
@@ -27,8 +36,24 @@ class TShape : public QWidget {
   TColor brushColor_ = clWhite;
 };
 
+// A menu bar whose height is a whole number of device pixels at the screen's
+// scale, so that the client area below it, and every outline in it, starts
+// on a device pixel.
+class TMenuBar : public QMenuBar {
+  Q_OBJECT
+ public:
+  using QMenuBar::QMenuBar;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  int heightForWidth(int width) const override;
+
+ private:
+  int WholeDevicePixels(int height) const;
+};
+
 // A label with no background of its own, so whatever lies below shows
-// through, and a text colour that can be set and read back.
+// through, and a text colour that can be set and read back. Until one is
+// set, the text takes the desktop's colour for text on the window.
 class TLabel : public QLabel {
   Q_OBJECT
  public:
