@@ -3,10 +3,10 @@
 
 # To build and run the game.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
-# Extra for the test suite: a virtual X server and tools that drive real
-# windows, the validators and compilers that check the packaging, and the
-# accessibility bus with its Python client.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
+# Extra for the test suite: a virtual X server, a window manager and tools
+# that drive real windows, the validators and compilers that check the
+# packaging, and the accessibility bus with its Python client.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
   at-spi2-core python3-pyatspi dbus)
 
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,

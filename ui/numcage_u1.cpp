@@ -7,8 +7,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <QStringList>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "cell_accessible.h"
@@ -29,6 +33,8 @@ std::uint32_t SystemTickCount() {
 
 namespace {
 
+constexpr int kWindowLeft = 314;
+constexpr int kWindowTop = 8;
 constexpr int kClientWidth = 1040;
 constexpr int kClientHeight = 590;
 constexpr int kCellSize = 60;
@@ -171,7 +177,34 @@ void TfNumcage::BuildLayout() {
   QWidget* tabOrder[] = {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-  move(314, 8);
+  move(kWindowLeft, kWindowTop);
+}
+
+QPoint FitOnScreen(const QRect& available, const QSize& frame, const QPoint& wanted) {
+  auto fit = [](int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); };
+  return {fit(wanted.x(), frame.width(), available.left(), available.left() + available.width()),
+          fit(wanted.y(), frame.height(), available.top(), available.top() + available.height())};
+}
+
+void TfNumcage::PlaceOnScreen() {
+  const QPoint wanted(kWindowLeft, kWindowTop);
+  QScreen* screen = QGuiApplication::screenAt(wanted);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // Qt gives the frame in whole device-independent pixels, rounded; at a
+  // fractional scale its true size may be up to one more.
+  const qreal scale = devicePixelRatioF();
+  const int slack = scale == std::floor(scale) ? 0 : 1;
+  move(FitOnScreen(screen->availableGeometry(), frameGeometry().size() + QSize(slack, slack), wanted));
+}
+
+void TfNumcage::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  // Once now, with the frame as far as it is known, and once more when the
+  // window manager has put its frame round the window.
+  PlaceOnScreen();
+  framePending_ = windowHandle() && windowHandle()->frameMargins().isNull();
 }
 
 void TfNumcage::BuildMenu() {
@@ -292,6 +325,12 @@ void TfNumcage::mPuzzleNewClick() {
 void TfNumcage::mPuzzleExitClick() { close(); }
 
 bool TfNumcage::eventFilter(QObject* watched, QEvent* event) {
+  // The window manager has framed the window by the time it first shows it.
+  if (framePending_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+      !windowHandle()->frameMargins().isNull()) {
+    framePending_ = false;
+    PlaceOnScreen();
+  }
   // Keys for a menu or a message box go to it; those come from their own
   // windows, and while one is open the board takes no keys.
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&

@@ -101,6 +101,9 @@ class TfNumcage : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void SetNextSize(int size);
+  // Puts the window's frame at its place on the screen, moved just enough
+  // to lie wholly in the screen's available area.
+  void PlaceOnScreen();
   // Acts as a click on the cell next to the selection, or on the top-left
   // cell when nothing is selected; nothing at the board's edge.
   void MoveSelection(int rowStep, int colStep);
@@ -109,7 +112,18 @@ class TfNumcage : public QMainWindow {
 
   Shell& shell_;
   std::function<std::uint32_t()> tickCount_;
+  // Shown, but the window manager has not told the frame's size yet.
+  bool framePending_ = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
+
+// Where a frame of `frame` size goes when it should stand at `wanted`: there
+// when it fits in `available`; otherwise, along each axis where it sticks
+// out, moved just far enough to fit, and to the area's left or top edge
+// where it is larger than the area.
+QPoint FitOnScreen(const QRect& available, const QSize& frame, const QPoint& wanted);
 
 // The one window, for the cell routines below; set while a window exists.
 extern TfNumcage* fNumcage;

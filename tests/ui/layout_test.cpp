@@ -155,5 +155,25 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
   EXPECT_FALSE(window->mOptionsSize6->isChecked());
 }
 
+TEST(WindowPlacement, FitsTheFrameOnTheAvailableArea) {
+  struct Case {
+    const char* name;
+    QRect available;
+    QSize frame;
+    QPoint place;
+  };
+  const QPoint wanted(314, 8);
+  const Case cases[] = {
+      {"fits: stays where it should", {0, 0, 1600, 1000}, {1042, 634}, {314, 8}},
+      {"just fits on the right and below", {0, 0, 1356, 642}, {1042, 634}, {314, 8}},
+      {"too wide for the right: moves just far enough left", {0, 0, 1280, 720}, {1042, 634}, {238, 8}},
+      {"too low: moves just far enough up", {0, 0, 1600, 630}, {1042, 625}, {314, 5}},
+      {"a panel on the left and top", {60, 30, 1540, 970}, {1042, 634}, {314, 30}},
+      {"wider than the screen: the left edge", {0, 0, 1000, 1000}, {1042, 634}, {0, 8}},
+      {"larger than the screen: the top-left corner", {0, 24, 1000, 600}, {1042, 634}, {0, 24}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitOnScreen(c.available, c.frame, wanted), c.place) << c.name;
+}
+
 }  // namespace
 }  // namespace numcage::testing

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# scaled_desktop.sh PROGRAM: starts a 1920 x 1080 virtual X server of its own
+# with the openbox window manager, runs PROGRAM at a scale of 1.5 and checks
+# that the whole window, frame and title bar included, lies on the screen;
+# then clicks the title bar's close button and expects the game to end with
+# status 0.
+set -euo pipefail
+program=$1
+fail() { echo "scaled desktop: FAIL: $*" >&2; exit 1; }
+for tool in Xvfb openbox xdotool xwininfo xprop; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
+
+dir=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$dir"' EXIT
+mkfifo "$dir/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 display <"$dir/display" || fail "Xvfb did not start: $(cat "$dir/xvfb.log")"
+export DISPLAY=":$display"
+
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+poll() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do [ $SECONDS -lt $deadline ] || return 1; sleep 0.05; done
+}
+
+HOME="$dir" openbox >"$dir/openbox.log" 2>&1 &
+pids+=($!)
+poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$program" 2>"$dir/game.log" &
+game=$!
+pids+=($game)
+window=
+poll 20 eval 'window=$(xdotool search --onlyvisible --pid "$game" --name "^Numcage$" | head -n 1); [ -n "$window" ]' ||
+  fail "the game's window did not appear"
+
+# frame_geometry: the window manager's frame round the game's window, as
+# "x y width height", and its title bar's height.
+frame_geometry() {
+  local parent
+  parent=$(xwininfo -tree -id "$window" | awk '/Parent window id/{print $4}')
+  xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
+}
+on_screen() {
+  read -r fx fy fw fh < <(frame_geometry)
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1920 ] && [ $((fy + fh)) -le 1080 ]
+}
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
+poll 10 framed || fail "the window manager put no frame round the window"
+# The window places itself once its frame is known: allow it that move.
+poll 5 on_screen || fail "the window's frame at $(frame_geometry) sticks out of the 1920 x 1080 screen"
+client_width=$(xwininfo -id "$window" | awk '/Width/{print $2}')
+[ "$client_width" -eq 1560 ] || fail "the client area is $client_width pixels wide, not 1040 x 1.5"
+read -r fx fy fw fh < <(frame_geometry)
+echo "scaled desktop: frame at $fx,$fy, $fw x $fh, on the screen"
+
+# openbox's own title bar: the close button is its right-most, 13 pixels in.
+read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1
+poll 10 eval '! kill -0 "$game" 2>/dev/null' || fail "the close button did not end the game"
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$dir/game.log")"
+echo "scaled desktop: the close button ended the game with status 0"
