@@ -1,12 +1,17 @@
 # Debian packages the project needs, and a helper that installs the missing
 # ones. Sourced by the other scripts.
 
-# To build and run the game.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
-# Extra for the test suite: a virtual X server, a window manager and tools
-# that drive real windows, the validators and compilers that check the
-# packaging, and the accessibility bus with its Python client.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev
+# To build and run the game, and nothing more.
+GAME_PACKAGES=(cmake ninja-build g++ qt6-base-dev)
+# To make the Debian package: dpkg-shlibdeps (in dpkg-dev) and file find its
+# dependencies, groff checks the manual page, lintian checks the result.
+PACKAGING_PACKAGES=(dpkg-dev file groff-base lintian)
+# Extra for the test suite and the benchmarks: the test libraries, a virtual
+# X server, a window manager and tools that drive real windows, the
+# validators and compilers that check the packaging, and the accessibility
+# bus with its Python client.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev "${PACKAGING_PACKAGES[@]}"
+  xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64
   at-spi2-core python3-pyatspi dbus)
 
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,
