@@ -10,8 +10,10 @@ namespace {
 template <class Chain>
 [[gnu::always_inline]] inline std::uint64_t AttemptsAhead(int n, std::int32_t limit, std::uint64_t board,
                                                           AreaGrid& grid, ScanCounts& count, int& k,
-                                                          RandomSource& random, MappedDraws& mapped) {
+                                                          RandomSource& random, MappedDraws& mapped,
+                                                          const std::stop_token& stop) {
   for (std::uint64_t attempts = 1;; ++attempts) {
+    if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;
     const std::uint8_t* ahead = mapped.Ahead(random, kMostAreaDraws).data();
     ThirdsAhead draws(ahead);
     const bool accepted = TryAreas<ThirdsAhead, Chain>(n, limit, board, grid, count, k, draws);
@@ -62,8 +64,9 @@ struct LinkChain {
 };
 
 NUMCAGE_AVX2 std::uint64_t AttemptsAvx2(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid,
-                                        ScanCounts& count, int& k, RandomSource& random, MappedDraws& mapped) {
-  return AttemptsAhead<LinkChain>(n, limit, board, grid, count, k, random, mapped);
+                                        ScanCounts& count, int& k, RandomSource& random, MappedDraws& mapped,
+                                        const std::stop_token& stop) {
+  return AttemptsAhead<LinkChain>(n, limit, board, grid, count, k, random, mapped, stop);
 }
 
 #endif
@@ -79,12 +82,12 @@ bool IsChainedByLinks(int n, [[maybe_unused]] std::uint64_t board, const AreaGri
 }
 
 std::uint64_t MakeAreasAhead(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid, ScanCounts& count,
-                             int& k, RandomSource& random) {
+                             int& k, RandomSource& random, const std::stop_token& stop) {
   MappedDraws mapped(3);
 #if NUMCAGE_HAS_AVX2_PATHS
-  if (HasAvx2()) return AttemptsAvx2(n, limit, board, grid, count, k, random, mapped);
+  if (HasAvx2()) return AttemptsAvx2(n, limit, board, grid, count, k, random, mapped, stop);
 #endif
-  return AttemptsAhead<WalkChain>(n, limit, board, grid, count, k, random, mapped);
+  return AttemptsAhead<WalkChain>(n, limit, board, grid, count, k, random, mapped, stop);
 }
 
 }  // namespace numcage::detail

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 
 #include "puzzle.h"
 #include "random.h"
@@ -152,9 +153,13 @@ template <class Thirds, class Chain>
   return Chain::Test(n, board, grid, count, areaCount);
 }
 
+// How many attempts may run between two looks at a stop request.
+inline constexpr std::uint64_t kAttemptsBetweenStopChecks = 256;
+
 // The stage's attempts with draws read ahead from `random`, until one is
-// accepted; returns how many it took. `grid` holds -1 off the board.
+// accepted; returns how many it took, or 0 when `stop` was requested first.
+// `grid` holds -1 off the board.
 std::uint64_t MakeAreasAhead(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid, ScanCounts& count,
-                             int& k, RandomSource& random);
+                             int& k, RandomSource& random, const std::stop_token& stop);
 
 }  // namespace numcage::detail

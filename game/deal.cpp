@@ -100,8 +100,9 @@ bool DealRows(int n, Deal& deal, const MappedDraws& draws, std::size_t& pos) {
 
 }  // namespace
 
-bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws) {
+bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws, const std::stop_token& stop) {
   for (;;) {
+    if (stop.stop_requested()) return false;
     const std::size_t mapped = draws.Ahead(random, kRowAhead).size();
     std::size_t pos = 0;
     const bool done = DealRows(n, deal, draws, pos);

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 
 #include "mapped_draws.h"
 #include "puzzle.h"
@@ -55,8 +56,9 @@ struct Deal {
 // Deals rows from `draws` (the source's draws mapped to columns 0..N-1, with
 // their streams) for as long as each row clashes or completes within
 // kRowAhead draws; leaves the source just after the last draw used. Returns
-// true when the last row to deal is done.
+// true when the last row to deal is done, false when a row needs dealing
+// draw by draw or `stop` was requested (looked at every few attempts).
 inline constexpr std::size_t kRowAhead = 56;
-bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws);
+bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws, const std::stop_token& stop);
 
 }  // namespace numcage::detail

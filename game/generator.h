@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <stop_token>
 #include <cstdint>
 #include <utility>
 
@@ -65,9 +66,11 @@ bool DealRowByDraws(int n, Deal& deal, R& random) {
 // 1..N. Rows 0..N-2 are dealt number by number (1 to N, each into a free
 // column drawn uniformly); the first number whose column already holds it ends
 // the attempt, and the next attempt starts from an empty block. The last row is
-// computed, never drawn. Returns the number of attempts it took.
+// computed, never drawn. Returns the number of attempts it took, or 0 when
+// `stop` was requested first (looked at every few attempts), leaving
+// `solution` as it was.
 template <RandomDraws R>
-std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
+std::uint64_t MakeSolution(int n, TIntTable& solution, R& random, const std::stop_token& stop = {}) {
   // About 238,000 attempts and 7 million draws at N = 6. The program's own
   // source lets the rows be dealt many draws at a time; a row that takes
   // longer than the look-ahead, and every row from any other source, is dealt
@@ -75,11 +78,11 @@ std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
   detail::Deal deal;
   if constexpr (std::same_as<R, RandomSource>) {
     MappedDraws draws(static_cast<std::uint32_t>(n), true);
-    while (!detail::DealRowsAhead(n, deal, random, draws) && !detail::DealRowByDraws(n, deal, random)) {
-    }
+    while (!detail::DealRowsAhead(n, deal, random, draws, stop) && !detail::DealRowByDraws(n, deal, random))
+      if (stop.stop_requested()) return 0;
   } else {
-    while (!detail::DealRowByDraws(n, deal, random)) {
-    }
+    while (!detail::DealRowByDraws(n, deal, random))
+      if (stop.stop_requested()) return 0;
   }
   deal.WriteSquare(n, solution);
   return deal.attempts;
@@ -91,9 +94,11 @@ std::uint64_t MakeSolution(int n, TIntTable& solution, R& random) {
 // and its cells form a chain in row-major order; an index carried by no cell
 // has count 0 or 1. Attempts repeat until one passes the tests; `areas` and
 // `counts` are written only by the accepted one. Returns the number of
-// attempts it took.
+// attempts it took, or 0 when `stop` was requested first, with `areas` and
+// `counts` as they were.
 template <RandomDraws R>
-std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random) {
+std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random,
+                        const std::stop_token& stop = {}) {
   using detail::Cell;
   detail::AreaGrid grid;
   grid.fill(-1);
@@ -103,12 +108,14 @@ std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& co
   int k;
   std::uint64_t attempts;
   if constexpr (std::same_as<R, RandomSource>) {
-    attempts = detail::MakeAreasAhead(n, limit, board, grid, count, k, random);
+    attempts = detail::MakeAreasAhead(n, limit, board, grid, count, k, random, stop);
+    if (attempts == 0) return 0;
   } else {
     detail::ThirdsFrom<R> draws(random);
     attempts = 1;
-    while (!detail::TryAreas<detail::ThirdsFrom<R>, detail::WalkChain>(n, limit, board, grid, count, k, draws))
-      ++attempts;
+    while (!detail::TryAreas<detail::ThirdsFrom<R>, detail::WalkChain>(n, limit, board, grid, count, k, draws)) {
+      if (++attempts % detail::kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;
+    }
   }
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) areas[r][c] = grid[static_cast<std::size_t>(Cell(r, c))];
@@ -164,19 +171,24 @@ void MakeResults(int n, const TIntTable& solution, const TIntTable& areas, const
 
 struct Attempts {
   std::uint64_t solution = 0, areas = 0;
+  // False when a stop request ended the work before the puzzle was made.
+  bool made() const { return solution != 0 && areas != 0; }
 };
 
 // Steps of the New command that make the puzzle: the Latin square, the areas
 // (with the size limit of N), then the clues. `countsOut`, when given,
-// receives the areas' recorded cell counts.
+// receives the areas' recorded cell counts. A stop request ends the work
+// between attempts; the tables and the source are then of no use.
 template <RandomDraws R>
 Attempts MakePuzzle(int n, TIntTable& solution, TIntTable& areas, TResults& results, R& random,
-                    TCounts* countsOut = nullptr) {
+                    TCounts* countsOut = nullptr, const std::stop_token& stop = {}) {
   TCounts counts;
   counts.reserve(detail::kMaxScanEntries);
   Attempts attempts;
-  attempts.solution = MakeSolution(n, solution, random);
-  attempts.areas = MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+  attempts.solution = MakeSolution(n, solution, random, stop);
+  if (attempts.solution == 0) return attempts;
+  attempts.areas = MakeAreas(n, AreaSizeLimit(n), areas, counts, random, stop);
+  if (attempts.areas == 0) return attempts;
   MakeResults(n, solution, areas, counts, results, random);
   if (countsOut) *countsOut = std::move(counts);
   return attempts;

@@ -46,6 +46,11 @@ class RandomSource {
   // How many outputs have been drawn since the last Seed.
   std::uint64_t Drawn() const { return blocks_ * kBlockSize - (end_ - pos_); }
 
+  // Equal sources give the same draws from here on. A copy is equal to its
+  // original; two sources that reached one state by different ways may
+  // compare unequal.
+  friend bool operator==(const RandomSource&, const RandomSource&) = default;
+
  private:
   // Twists the whole state at once and tempers its 624 outputs into `to`,
   // so that a draw is a load and an increment.

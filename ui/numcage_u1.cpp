@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -198,6 +199,11 @@ void TfNumcage::PlaceOnScreen() {
   move(FitOnScreen(screen->availableGeometry(), frameGeometry().size() + QSize(slack, slack), wanted));
 }
 
+void TfNumcage::closeEvent(QCloseEvent* event) {
+  puzzleAhead.Stop();
+  QMainWindow::closeEvent(event);
+}
+
 void TfNumcage::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (event->spontaneous()) return;
@@ -283,7 +289,19 @@ void TfNumcage::mPuzzleNewClick() {
       laGrids[r][c]->setVisible(onBoard);
       laClues[r][c]->hide();
     }
-  MakePuzzle(n, aSolution, aAreas, aResults, random);
+  // The puzzle made ahead when it is the one this New makes; else made now,
+  // from the same source, so either way the same puzzle.
+  MadePuzzle made;
+  if (puzzleAhead.Take(n, random, made)) {
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        aSolution[r][c] = made.solution[r][c];
+        aAreas[r][c] = made.areas[r][c];
+      }
+    aResults = std::move(made.results);
+  } else {
+    MakePuzzle(n, aSolution, aAreas, aResults, random);
+  }
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       const TColor colour = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
@@ -320,6 +338,7 @@ void TfNumcage::mPuzzleNewClick() {
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
+  puzzleAhead.Prepare(iNextSize, random);
 }
 
 void TfNumcage::mPuzzleExitClick() { close(); }
@@ -444,6 +463,7 @@ void TfNumcage::SetNextSize(int size) {
   mOptionsSize5->setChecked(size == 5);
   mOptionsSize6->setChecked(size == 6);
   iNextSize = size;
+  puzzleAhead.Prepare(iNextSize, random);
 }
 
 void TfNumcage::mOptionsSize4Click() { SetNextSize(4); }

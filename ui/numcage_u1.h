@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/puzzle.h"
+#include "game/puzzle_ahead.h"
 #include "game/random.h"
 #include "shell.h"
 #include "widgets.h"
@@ -81,6 +82,9 @@ class TfNumcage : public QMainWindow {
 
   // The random source of every New; seeded once in FormCreate.
   RandomSource random;
+  // Makes the puzzle that the next New at iNextSize will show, from the
+  // source as the last New left it, while the player plays.
+  PuzzleAhead puzzleAhead;
 
   // Controls, named as their objectName.
   TStaticText* StaticText1 = nullptr;
@@ -117,6 +121,8 @@ class TfNumcage : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing asks nothing; it only stops the work on a next puzzle.
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // Where a frame of `frame` size goes when it should stand at `wanted`: there

@@ -1,0 +1,74 @@
+#include "puzzle_ahead.h"
+
+#include "generator.h"
+
+namespace numcage {
+
+PuzzleAhead::PuzzleAhead() : worker_([this](std::stop_token stop) { Work(stop); }) {}
+
+PuzzleAhead::~PuzzleAhead() {
+  std::lock_guard lock(mutex_);
+  jobStop_.request_stop();
+  job_.reset();
+  // worker_ requests its own stop and joins when it goes, first of all.
+}
+
+void PuzzleAhead::Prepare(int size, const RandomSource& source) {
+  std::lock_guard lock(mutex_);
+  if ((made_ && IsJob(made_->job, size, source)) || (job_ && IsJob(*job_, size, source))) return;
+  made_.reset();
+  jobStop_.request_stop();
+  jobStop_ = std::stop_source();
+  job_ = Job{size, source, ++jobs_};
+  changed_.notify_all();
+}
+
+bool PuzzleAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
+  std::unique_lock lock(mutex_);
+  if (job_ && IsJob(*job_, size, source)) changed_.wait(lock, [&] { return !job_ || !IsJob(*job_, size, source); });
+  if (!made_ || !IsJob(made_->job, size, source)) return false;
+  puzzle = std::move(made_->puzzle);
+  source = made_->after;
+  made_.reset();
+  return true;
+}
+
+void PuzzleAhead::Stop() {
+  std::unique_lock lock(mutex_);
+  jobStop_.request_stop();
+  job_.reset();
+  made_.reset();
+  changed_.wait(lock, [&] { return !making_; });
+}
+
+bool PuzzleAhead::Busy() {
+  std::lock_guard lock(mutex_);
+  return making_;
+}
+
+void PuzzleAhead::Work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // A waiting worker wakes when the thread is asked to stop.
+    changed_.wait(lock, stop, [&] { return job_ && !making_; });
+    if (stop.stop_requested()) return;
+    const Job job = *job_;
+    const std::stop_token jobStop = jobStop_.get_token();
+    making_ = true;
+    lock.unlock();
+
+    Made made{job, MadePuzzle{job.size, {}, {}, {}}, job.from};
+    const bool done = MakePuzzle(job.size, made.puzzle.solution, made.puzzle.areas, made.puzzle.results, made.after,
+                                 nullptr, jobStop)
+                          .made();
+
+    lock.lock();
+    making_ = false;
+    if (done && !jobStop.stop_requested()) made_ = std::move(made);
+    // The job is over, made or stopped; a new one may stand in its place.
+    if (job_ && job_->serial == job.serial) job_.reset();
+    changed_.notify_all();
+  }
+}
+
+}  // namespace numcage

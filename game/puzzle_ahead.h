@@ -1,0 +1,87 @@
+// The next puzzle, made on a worker thread while the player looks at the
+// current one.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+#include "puzzle.h"
+#include "random.h"
+
+namespace numcage {
+
+// A whole puzzle as the generation stages leave it. The tables hold the
+// puzzle in their N x N block and 0 elsewhere.
+struct MadePuzzle {
+  int size = 0;
+  TIntTable solution{}, areas{};
+  TResults results;
+};
+
+// One worker thread that makes the puzzle a New at a given size would make
+// from a given state of the random source, and keeps it, with the source's
+// state after it, until it is taken or another puzzle is asked for. It holds
+// at most one puzzle, made or in the making. All members may be called from
+// one other thread; the worker touches nothing but its own copies.
+class PuzzleAhead {
+ public:
+  PuzzleAhead();
+  // Stops the work under way and joins the worker.
+  ~PuzzleAhead();
+  PuzzleAhead(const PuzzleAhead&) = delete;
+  PuzzleAhead& operator=(const PuzzleAhead&) = delete;
+
+  // Starts making the puzzle of `size` from a copy of `source`. Work on any
+  // other puzzle stops at its next look at the stop request, every few
+  // thousand attempts at most; asking again for the puzzle already made or
+  // in the making changes nothing.
+  void Prepare(int size, const RandomSource& source);
+
+  // The puzzle of `size` from the state `source` is in: when that is the one
+  // made or in the making, waits for it if need be, moves it into `puzzle`,
+  // sets `source` to the state after it and returns true. Otherwise returns
+  // false and changes nothing.
+  bool Take(int size, RandomSource& source, MadePuzzle& puzzle);
+
+  // Drops the puzzle asked for, made or in the making, and returns once the
+  // worker has stopped working on it.
+  void Stop();
+  // Whether the worker is making a puzzle now.
+  bool Busy();
+
+ private:
+  struct Job {
+    int size = 0;
+    RandomSource from;
+    std::uint64_t serial = 0;  // tells apart two jobs asked for one after the other
+  };
+  struct Made {
+    Job job;
+    MadePuzzle puzzle;
+    RandomSource after;
+  };
+
+  bool IsJob(const Job& job, int size, const RandomSource& source) const {
+    return job.size == size && job.from == source;
+  }
+  void Work(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  // What the worker is asked to make, set until it is done or replaced.
+  std::optional<Job> job_;
+  // Whether the worker is busy with job_ (and not just about to start it).
+  bool making_ = false;
+  std::optional<Made> made_;
+  std::uint64_t jobs_ = 0;
+  // Stops the job under way when another replaces it.
+  std::stop_source jobStop_;
+  // Last, so that it stops and joins before the rest goes.
+  std::jthread worker_;
+};
+
+}  // namespace numcage
