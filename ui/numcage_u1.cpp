@@ -266,7 +266,7 @@ void TfNumcage::FormCreate() {
       clue->setFont(PixelFont(font(), laResult->font().pixelSize()));
       clue->move(shGrids[r][c]->x() + 2, shGrids[r][c]->y() + 2);
       clue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      clue->adjustSize();
+      clue->FitToText();
       clue->hide();
       // Drawn over the shape and under the number text, which takes the clicks.
       clue->stackUnder(laGrids[r][c]);
@@ -287,7 +287,8 @@ void TfNumcage::mPuzzleNewClick() {
       const bool onBoard = r < n && c < n;
       shGrids[r][c]->setVisible(onBoard);
       laGrids[r][c]->setVisible(onBoard);
-      laClues[r][c]->hide();
+      // The board's clues are shown or hidden below, once each.
+      if (!onBoard) laClues[r][c]->hide();
     }
   // The puzzle made ahead when it is the one this New makes; else made now,
   // from the same source, so either way the same puzzle.
@@ -318,11 +319,14 @@ void TfNumcage::mPuzzleNewClick() {
     for (int c = 0; c < n; ++c) {
       const auto k = static_cast<std::size_t>(aAreas[r][c]);
       ++cellCount[k];
-      if (areaNumber[k] != 0) continue;
-      areaNumber[k] = ++areas;
       TLabel* clue = laClues[r][c];
+      if (areaNumber[k] != 0) {
+        clue->hide();
+        continue;
+      }
+      areaNumber[k] = ++areas;
       clue->setText(ClueText(aResults[k]));
-      clue->adjustSize();
+      clue->FitToText();
       clue->show();
     }
   for (int r = 0; r < n; ++r)

@@ -54,7 +54,11 @@ QString CopyrightText() {
 }
 
 QString CellName(int row, int col, int area, int areas, const QString& clue, int cells) {
-  return QString("Row %1, column %2, area %3 of %4, %5, %6 cells").arg(row).arg(col).arg(area).arg(areas).arg(clue).arg(cells);
+  // Joined piece by piece: New names every cell, and arg() parses its
+  // pattern each time.
+  return QStringLiteral("Row ") + QString::number(row) + QStringLiteral(", column ") + QString::number(col) +
+         QStringLiteral(", area ") + QString::number(area) + QStringLiteral(" of ") + QString::number(areas) +
+         QStringLiteral(", ") + clue + QStringLiteral(", ") + QString::number(cells) + QStringLiteral(" cells");
 }
 
 QString WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }

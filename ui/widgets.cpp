@@ -70,9 +70,26 @@ int TMenuBar::heightForWidth(int width) const { return WholeDevicePixels(QMenuBa
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setAutoFillBackground(false); }
 
 void TLabel::setFontColor(TColor colour) {
+  // A palette set again, even an equal one, costs a palette change through
+  // the widget; New sets every cell's colours each time.
+  if (testAttribute(Qt::WA_SetPalette) && fontColor() == colour) return;
   QPalette p = palette();
   p.setColor(QPalette::WindowText, ToQColor(colour));
   setPalette(p);
+}
+
+void TLabel::FitToText() {
+  // A change of font would change every size: start again.
+  if (fitted_.isEmpty() || font() != fittedFont_) {
+    fitted_.clear();
+    fittedFont_ = font();
+  }
+  auto it = fitted_.find(text());
+  if (it == fitted_.end()) {
+    adjustSize();
+    it = fitted_.insert(text(), size());
+  }
+  resize(*it);
 }
 
 TColor TLabel::fontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }

@@ -2,6 +2,7 @@
 // labels whose text colour is set and read as a TColor.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QWidget>
@@ -60,6 +61,14 @@ class TLabel : public QLabel {
   explicit TLabel(QWidget* parent = nullptr);
   void setFontColor(TColor colour);
   TColor fontColor() const;
+  // Gives the label the size of its text, as adjustSize() does, but
+  // remembers the sizes of texts it has met: laying out text is most of
+  // the work of a New.
+  void FitToText();
+
+ private:
+  QHash<QString, QSize> fitted_;
+  QFont fittedFont_;
 };
 
 // A label that reports a left-button click: press and release inside it. The

@@ -30,11 +30,6 @@ struct Model {
   }
 };
 
-int EnvCount(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::max(1, std::atoi(value)) : fallback;
-}
-
 class ModelTest : public WindowTest {
  protected:
   void ExpectMatches(const Model& m, const std::string& step) {

@@ -2,13 +2,19 @@
 // Puzzle > Exit and through a close request as the title bar's button sends.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <thread>
+
+#include "seeds.h"
 
 #include "window_fixture.h"
 
 namespace numcage::testing {
 namespace {
 
+// Closing while the worker makes a slow 6 x 6 puzzle ends the loop as
+// promptly, and the worker stops.
 TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
   struct Case {
     const char* name;
@@ -28,6 +34,12 @@ TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
     Open(kFixedSeed);
     ClickCell(0, 0);
     PressNumber(1);  // a puzzle in play does not hold it up
+    window->random = RandomSource(kSlowSixSeed);
+    window->mOptionsSize6->trigger();
+    QElapsedTimer started;
+    started.start();
+    while (!window->puzzleAhead.Busy() && started.elapsed() < 10000) std::this_thread::yield();
+    ASSERT_TRUE(window->puzzleAhead.Busy()) << "the worker never started on the 6 x 6 puzzle";
     QTimer::singleShot(0, window.get(), [&] { c.close(*window); });
     // A loop that does not end fails the test instead of hanging it.
     QTimer guard;
@@ -36,6 +48,7 @@ TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
     guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->puzzleAhead.Busy()) << "the worker goes on after the window closed";
     EXPECT_TRUE(shell.boxes.empty());
   }
 }

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "numcage_u1.h"
@@ -14,6 +16,12 @@
 namespace numcage::testing {
 
 inline constexpr std::uint32_t kFixedSeed = 4242;
+
+// A count from the environment variable `name`, at least 1, or `fallback`.
+inline int EnvCount(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::max(1, std::atoi(value)) : fallback;
+}
 
 class WindowTest : public ::testing::Test {
  protected:
