@@ -25,7 +25,7 @@ void BM_Generate(benchmark::State& state) {
   TIntTable solution{}, areas{};
   TResults results;
   for (auto _ : state) {
-    MakePuzzle(n, solution, areas, results, random);
+    MakePuzzle(n, solution, areas, results, random, Stages::kFast);
     benchmark::DoNotOptimize(results.data());
   }
   ReportDraws(state, random);
@@ -37,7 +37,7 @@ void BM_MakeSolution(benchmark::State& state) {
   RandomSource random(2);
   TIntTable solution{};
   for (auto _ : state) {
-    MakeSolution(n, solution, random);
+    fast::MakeSolution(n, solution, random);
     benchmark::DoNotOptimize(solution[0].data());
   }
   ReportDraws(state, random);
@@ -51,7 +51,7 @@ void BM_MakeAreas(benchmark::State& state) {
   TCounts counts;
   counts.reserve(40);
   for (auto _ : state) {
-    MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+    fast::MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
     benchmark::DoNotOptimize(areas[0].data());
   }
   ReportDraws(state, random);
@@ -63,8 +63,8 @@ void BM_MakeResults(benchmark::State& state) {
   RandomSource random(4);
   TIntTable solution{}, areas{};
   TCounts counts;
-  MakeSolution(n, solution, random);
-  MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+  fast::MakeSolution(n, solution, random);
+  fast::MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
   random.Seed(4);
   TResults results;
   for (auto _ : state) {
@@ -117,7 +117,7 @@ void BM_GenerateVsBareDraws(benchmark::State& state) {
       TIntTable solution{}, areas{};
       TResults results;
       const auto t0 = Clock::now();
-      for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random);
+      for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random, Stages::kFast);
       const auto t1 = Clock::now();
       const std::uint64_t roundDraws = random.Drawn();
       RandomSource bare(seed);

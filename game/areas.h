@@ -1,165 +1,112 @@
-// The area partition's attempt, shared by the stage's two ways of drawing:
-// one draw at a time from any random source, or from draws read ahead from
-// the program's random source.
+// The area partition as its rules read: a scan that opens and closes areas
+// cell by cell, a count test, a merge of single cells, and the chain rule.
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstddef>
 #include <cstdint>
 #include <stop_token>
 
 #include "puzzle.h"
 #include "random.h"
 
-namespace numcage::detail {
+namespace numcage {
 
-// Every area could open and close on its own cell, plus the empty entry the
-// last close appends.
+// The most entries the scan can record: every area could open and close on
+// its own cell, plus the empty entry the last close appends.
 inline constexpr int kMaxScanEntries = kMaxSize * kMaxSize + 1;
 
-// Area index of each cell at 8 * row + column; the partition keeps its free
-// cells as the same bits of a 64-bit mask, so that the right neighbour is
-// the next bit and the lower one eight bits on. Cells off the board hold -1.
-using AreaGrid = std::array<std::int8_t, 64>;
-
-constexpr int Cell(int r, int c) { return 8 * r + c; }
-
-// True when, for every index, each of its cells in row-major order touches the
-// one before it (same column and next row, or same row and next column).
-inline bool IsChained(int n, const AreaGrid& grid, int areaCount) {
-  std::array<std::int8_t, kMaxScanEntries> last{};
-  std::fill_n(last.begin(), areaCount, std::int8_t{-1});
+// The chain rule: for every index, each of its cells after the first, in
+// row-major order, is an orthogonal neighbour of the one before it (the same
+// column and the next row, or the same row and the next column). An index
+// that no cell carries passes. `areaAt(r, c)` is cell (r, c)'s index, 0 to
+// areaCount - 1.
+template <class AreaAt>
+bool IsChained(int n, int areaCount, AreaAt areaAt) {
+  std::array<int, kMaxScanEntries> lastRow{}, lastCol{};
+  for (int a = 0; a < areaCount; ++a) lastRow[static_cast<std::size_t>(a)] = -1;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
-      const int p = Cell(r, c);
-      const int a = grid[static_cast<std::size_t>(p)];
-      const int before = last[static_cast<std::size_t>(a)];
-      // Cells come in row-major order: the one before lies to the left or above.
-      if (before >= 0 && p - before != 1 && p - before != 8) return false;
-      last[static_cast<std::size_t>(a)] = static_cast<std::int8_t>(p);
+      const auto a = static_cast<std::size_t>(areaAt(r, c));
+      if (lastRow[a] >= 0) {
+        const bool below = r == lastRow[a] + 1 && c == lastCol[a];
+        const bool right = r == lastRow[a] && c == lastCol[a] + 1;
+        if (!below && !right) return false;
+      }
+      lastRow[a] = r;
+      lastCol[a] = c;
     }
   return true;
 }
 
-using ScanCounts = std::array<std::int32_t, kMaxScanEntries>;
+// Divides the N x N board into areas, writing each cell's index 0..L-1 into
+// `areas` and the recorded cell count of each index into `counts` (length L,
+// 1 <= L <= 15); cells outside the block are not touched. Every index carried
+// by a cell has its true count, at least 2, and its cells form a chain; an
+// index carried by no cell has count 0 or 1. Attempts repeat until one passes
+// the tests; `areas` and `counts` are written only by the accepted one.
+// Serves any source of draws. Returns the number of attempts it took, or 0
+// when `stop` was requested first, with `areas` and `counts` as they were.
+template <RandomDraws R>
+std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random,
+                        const std::stop_token& stop = {}) {
+  constexpr std::int32_t kFree = -1;
+  TIntTable grid;
+  std::array<std::int32_t, kMaxScanEntries> count{};
+  for (std::uint64_t attempts = 1;; ++attempts) {
+    if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) grid[r][c] = kFree;
+    int k = 0;
+    count[0] = 0;
 
-// The chain test as a walk over the board.
-struct WalkChain {
-  static bool Test(int n, std::uint64_t, const AreaGrid& grid, const ScanCounts&, int areaCount) {
-    return IsChained(n, grid, areaCount);
+    // Scan: each free cell, in row-major order, joins the open area k and
+    // takes at most one free neighbour, the right one first when the draw
+    // is 0 and the lower one first otherwise. The area closes in the last
+    // column, on a draw of 0, or when it has reached the size limit.
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        if (grid[r][c] != kFree) continue;
+        grid[r][c] = k;
+        ++count[static_cast<std::size_t>(k)];
+        const bool rightFree = c <= n - 2 && grid[r][c + 1] == kFree;
+        const bool lowerFree = r <= n - 2 && grid[r + 1][c] == kFree;
+        const bool rightFirst = random.Below(3) == 0;
+        if (rightFree && (rightFirst || !lowerFree)) {
+          grid[r][c + 1] = k;
+          ++count[static_cast<std::size_t>(k)];
+        } else if (lowerFree) {
+          grid[r + 1][c] = k;
+          ++count[static_cast<std::size_t>(k)];
+        }
+        const bool closed = c == n - 1 || random.Below(3) == 0 || count[static_cast<std::size_t>(k)] >= limit;
+        if (closed) count[static_cast<std::size_t>(++k)] = 0;
+      }
+
+    // Count test: every index needs a colour of its own.
+    const int areaCount = k + 1;
+    if (areaCount > kMaxAreas) continue;
+
+    // Merge: a cell alone in its area joins its left, right or upper
+    // neighbour's area. Counts only grow, so one pass finds every single
+    // cell; a row-0 cell is never single after the scan, so "upper" exists.
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        if (count[static_cast<std::size_t>(grid[r][c])] >= 2) continue;
+        const std::uint32_t d = random.Below(3);
+        std::int32_t joined;
+        if (d == 0 && c >= 1) joined = grid[r][c - 1];
+        else if (d == 1 && c <= n - 2) joined = grid[r][c + 1];
+        else joined = grid[r - 1][c];
+        grid[r][c] = joined;
+        ++count[static_cast<std::size_t>(joined)];
+      }
+
+    if (!IsChained(n, areaCount, [&](int r, int c) { return grid[r][c]; })) continue;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) areas[r][c] = grid[r][c];
+    counts.assign(count.begin(), count.begin() + areaCount);
+    return attempts;
   }
-};
-
-// The same verdict as IsChained for an attempt's grid and counts, computed
-// many cells at a time where the processor allows: the cell before each cell
-// of an index, in row-major order, must be its left or upper neighbour, so
-// the areas are chains exactly when that holds for every cell but the first
-// of each index in use. An index is in use when its count is at least 2.
-bool IsChainedByLinks(int n, std::uint64_t board, const AreaGrid& grid, const ScanCounts& count, int areaCount);
-
-// The area stage's draws, each a random integer 0..2, either from any source
-// one at a time...
-template <class R>
-class ThirdsFrom {
- public:
-  explicit ThirdsFrom(R& random) : random_(random) {}
-  std::uint32_t Next() { return random_.Below(3); }
-  // The next draw when `wanted`; otherwise nothing is drawn and the value
-  // means nothing.
-  std::uint32_t NextIf(bool wanted) { return wanted ? random_.Below(3) : 0; }
-
- private:
-  R& random_;
-};
-
-// ...or from draws mapped ahead, where a draw that may not be wanted costs no
-// branch.
-class ThirdsAhead {
- public:
-  explicit ThirdsAhead(const std::uint8_t* at) : at_(at) {}
-  std::uint32_t Next() { return *at_++; }
-  std::uint32_t NextIf(bool wanted) {
-    const std::uint32_t d = *at_;
-    at_ += wanted;
-    return d;
-  }
-  const std::uint8_t* at() const { return at_; }
-
- private:
-  const std::uint8_t* at_;
-};
-
-// The most draws one attempt can take: two for each cell of the scan and one
-// for each cell of the last row in the merge.
-inline constexpr std::size_t kMostAreaDraws = 2 * kMaxSize * kMaxSize + kMaxSize;
-
-// One attempt of the area stage on `grid` (whose cells off the board hold -1)
-// and `count`, with `k` left as the last index. True when it passes the count
-// test and Chain's chain test. The loops have no branch that depends on a
-// draw, since at N = 6 nearly every attempt is thrown away and
-// mispredictions would cost more than the work.
-template <class Thirds, class Chain>
-[[gnu::always_inline]] inline bool TryAreas(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid,
-                                            ScanCounts& count, int& k, Thirds& draws) {
-  // Scan: each free cell, in row-major order, joins the open area k and
-  // takes at most one free neighbour, right first when d == 0, lower first
-  // otherwise. Cells off the board are never free, so the mask alone tells
-  // whether a neighbour qualifies.
-  k = 0;
-  std::int32_t open = 0;
-  std::uint64_t free = board;
-  while (free) {
-    const int p = std::countr_zero(free);
-    free &= free - 1;
-    const bool rightFirst = draws.Next() == 0;
-    const bool rightFree = (free >> (p + 1)) & 1u;
-    const bool lowerFree = (free >> (p + 8)) & 1u;
-    // Selections are written as arithmetic: left as conditions, the compiler
-    // turns some of them into branches that mispredict.
-    const int takes = rightFree | lowerFree;
-    const int right = rightFree & (rightFirst | !lowerFree);
-    const int taken = p + 8 - 7 * right;
-    // Clearing a cell that is not free changes nothing.
-    free &= ~(std::uint64_t{1} << taken);
-    grid[static_cast<std::size_t>(p)] = static_cast<std::int8_t>(k);
-    grid[static_cast<std::size_t>(p + takes * (taken - p))] = static_cast<std::int8_t>(k);
-    open += 1 + takes;
-    const bool lastColumn = (p & 7) == n - 1;
-    const int closed = (draws.NextIf(!lastColumn) == 0) | lastColumn | (open >= limit);
-    count[static_cast<std::size_t>(k)] = open;
-    k += closed;
-    open &= closed - 1;
-    count[static_cast<std::size_t>(k)] = open;
-  }
-  const int areaCount = k + 1;
-  if (areaCount > kMaxAreas) return false;
-
-  // Merge: a cell alone in its area joins its left, right or upper
-  // neighbour's area. A cell the scan meets above the last row always finds
-  // its lower neighbour free, so single cells stand only in the last row, and
-  // counts only grow, so one pass over it finds them all.
-  const int r = n - 1;
-  for (int c = 0; c < n; ++c) {
-    const auto p = static_cast<std::size_t>(Cell(r, c));
-    const bool single = count[static_cast<std::size_t>(grid[p])] < 2;
-    const std::uint32_t d = draws.NextIf(single);
-    const std::int8_t joined = d == 0 && c >= 1 ? grid[p - 1] : d == 1 && c <= n - 2 ? grid[p + 1] : grid[p - 8];
-    grid[p] = single ? joined : grid[p];
-    count[static_cast<std::size_t>(joined)] += single;
-  }
-
-  return Chain::Test(n, board, grid, count, areaCount);
 }
 
-// How many attempts may run between two looks at a stop request.
-inline constexpr std::uint64_t kAttemptsBetweenStopChecks = 256;
-
-// The stage's attempts with draws read ahead from `random`, until one is
-// accepted; returns how many it took, or 0 when `stop` was requested first.
-// `grid` holds -1 off the board.
-std::uint64_t MakeAreasAhead(int n, std::int32_t limit, std::uint64_t board, AreaGrid& grid, ScanCounts& count,
-                             int& k, RandomSource& random, const std::stop_token& stop);
-
-}  // namespace numcage::detail
+}  // namespace numcage

@@ -59,7 +59,7 @@ void PuzzleAhead::Work(const std::stop_token& stop) {
 
     Made made{job, MadePuzzle{job.size, {}, {}, {}}, job.from};
     const bool done = MakePuzzle(job.size, made.puzzle.solution, made.puzzle.areas, made.puzzle.results, made.after,
-                                 nullptr, jobStop)
+                                 Stages::kFast, nullptr, jobStop)
                           .made();
 
     lock.lock();

@@ -3,11 +3,24 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace numcage {
+
+// What a generation stage asks of its source of draws:
+//   std::uint32_t Below(std::uint32_t n)   // a random integer 0..n - 1
+// The program's RandomSource is one; tests script their own.
+template <class R>
+concept RandomDraws = requires(R& r, std::uint32_t n) {
+  { r.Below(n) } -> std::convertible_to<std::uint32_t>;
+};
+
+// How many attempts a stage may run between two looks at a stop request:
+// it bounds how late a stop is seen, a few microseconds at most.
+inline constexpr std::uint64_t kAttemptsBetweenStopChecks = 256;
 
 class RandomSource {
  public:

@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "game/vector_unit.h"
+#include "game/fast/vector_unit.h"
 
 namespace numcage::testing {
 
 class OnEachCodePath : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { detail::UseAvx2Paths(GetParam()); }
-  void TearDown() override { detail::UseAvx2Paths(true); }
+  void SetUp() override { fast::UseAvx2Paths(GetParam()); }
+  void TearDown() override { fast::UseAvx2Paths(true); }
 };
 
 inline std::string CodePathName(const ::testing::TestParamInfo<bool>& info) {

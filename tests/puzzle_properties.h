@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/areas.h"
 #include "game/puzzle.h"
 
 namespace numcage::testing {
@@ -28,19 +29,14 @@ inline bool IsLatinSquare(const TIntTable& s, int n) {
 inline std::string AreaFaults(const TIntTable& areas, int n, const TCounts& counts) {
   const int L = static_cast<int>(counts.size());
   if (L < 1 || L > kMaxAreas) return "L = " + std::to_string(L);
-  std::vector<int> cells(L, 0), lastR(L, -1), lastC(L, -1);
+  std::vector<int> cells(L, 0);
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       const int a = areas[r][c];
       if (a < 0 || a >= L) return "index out of range at " + std::to_string(r) + "," + std::to_string(c);
       ++cells[a];
-      if (lastR[a] >= 0) {
-        const bool touches = (r == lastR[a] + 1 && c == lastC[a]) || (r == lastR[a] && c == lastC[a] + 1);
-        if (!touches) return "area " + std::to_string(a) + " breaks its chain at " + std::to_string(r) + "," + std::to_string(c);
-      }
-      lastR[a] = r;
-      lastC[a] = c;
     }
+  if (!IsChained(n, L, [&](int r, int c) { return areas[r][c]; })) return "an area breaks its chain";
   for (int a = 0; a < L; ++a) {
     if (cells[a] > 0 && (cells[a] != counts[a] || cells[a] < 2))
       return "area " + std::to_string(a) + " has " + std::to_string(cells[a]) + " cells, count " + std::to_string(counts[a]);

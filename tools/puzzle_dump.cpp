@@ -100,7 +100,7 @@ int RunPuzzleDump(std::span<const std::string_view> args, std::ostream& out, std
   TResults results;
   TCounts counts;
   for (std::uint64_t k = 1; k <= options->count; ++k) {
-    MakePuzzle(n, solution, areas, results, random, &counts);
+    MakePuzzle(n, solution, areas, results, random, Stages::kFast, &counts);
     out << "puzzle " << k << "\nsolution\n";
     for (int r = 0; r < n; ++r) PrintRow(out, solution[r], un);
     out << "areas\n";

@@ -1,5 +1,6 @@
 #include "cell_accessible.h"
 
+#include "layout.h"
 #include "widgets.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ QAccessibleInterface* CellFactory(const QString& className, QObject* object) {
     auto* text = static_cast<TStaticText*>(object);
     if (text->isCell()) return new TCellAccessible(text);
   }
-  if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(kClientName))
+  if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(layout::kClientName))
     return new TClientAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }

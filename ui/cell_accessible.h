@@ -9,9 +9,6 @@ namespace numcage {
 
 class TStaticText;
 
-// objectName of the window's client area.
-inline constexpr const char* kClientName = "client";
-
 class TCellAccessible : public QAccessibleWidget {
  public:
   explicit TCellAccessible(TStaticText* cell);

@@ -19,6 +19,7 @@
 #include "cell_accessible.h"
 #include "game/check.h"
 #include "game/generator.h"
+#include "layout.h"
 #include "texts.h"
 
 namespace numcage {
@@ -34,13 +35,10 @@ std::uint32_t SystemTickCount() {
 
 namespace {
 
-constexpr int kWindowLeft = 314;
-constexpr int kWindowTop = 8;
-constexpr int kClientWidth = 1040;
-constexpr int kClientHeight = 590;
-constexpr int kCellSize = 60;
-constexpr int kBoardLeft = 8;
-constexpr int kBoardTop = 224;
+using namespace layout;
+
+QRect ToQRect(const Box& b) { return {b.left, b.top, b.width, b.height}; }
+
 constexpr TColor kCream = Rgb(255, 251, 240);
 
 QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
@@ -112,27 +110,26 @@ void TfNumcage::BuildLayout() {
 
   StaticText1 = new TStaticText(client);
   StaticText1->setObjectName("StaticText1");
-  StaticText1->setGeometry(317, 6, 406, 30);
+  StaticText1->setGeometry(ToQRect(kTitle));
   StaticText1->setText("Logic game: Numcage.");
   StaticText1->setFont(PixelFont(font(), 20, true));
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  edRules = MakeMemo(client, "edRules", {8, 51, 1025, 150}, RulesLines());
+  edRules = MakeMemo(client, "edRules", ToQRect(kRules), RulesLines());
 
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       auto* shape = new TShape(client);
       shape->setObjectName("shGrid" + TwoDigits(r, c));
-      shape->setGeometry(kBoardLeft + kCellSize * c, kBoardTop + kCellSize * r, kCellSize, kCellSize);
+      shape->setGeometry(ToQRect(Cell(r, c)));
       shGrids[r][c] = shape;
     }
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       auto* text = new TStaticText(client);
       text->setObjectName("laGrid" + TwoDigits(r, c));
-      // 10 pixels short of the cell at top and bottom: those strips do not
-      // take clicks.
-      text->setGeometry(kBoardLeft + kCellSize * c, kBoardTop + 10 + kCellSize * r, kCellSize, 40);
+      // Short of the cell at top and bottom: those strips take no clicks.
+      text->setGeometry(ToQRect(CellText(r, c)));
       text->setCell(true);
       text->setText("1");
       text->setFont(PixelFont(font(), 25, true));
@@ -141,7 +138,7 @@ void TfNumcage::BuildLayout() {
       laGrids[r][c] = text;
     }
 
-  edHelp = MakeMemo(client, "edHelp", {400, 224, 633, 176}, HelpLines());
+  edHelp = MakeMemo(client, "edHelp", ToQRect(kHelp), HelpLines());
 
   auto makeButton = [client, this](const char* name, QRect geometry, const QString& caption) {
     auto* button = new QPushButton(caption, client);
@@ -151,26 +148,26 @@ void TfNumcage::BuildLayout() {
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
   };
-  btShow = makeButton("btShow", {939, 553, 94, 31}, "Show");
+  btShow = makeButton("btShow", ToQRect(kShow), "Show");
   btShow->setFocusPolicy(Qt::ClickFocus);
   connect(btShow, &QPushButton::clicked, this, &TfNumcage::btShowClick);
-  btDone = makeButton("btDone", {939, 512, 94, 31}, "Done");
+  btDone = makeButton("btDone", ToQRect(kDone), "Done");
   connect(btDone, &QPushButton::clicked, this, &TfNumcage::btDoneClick);
   QPushButton** numbers[] = {&bt1, &bt2, &bt3, &bt4, &bt5, &bt6};
   for (int k = 1; k <= 6; ++k) {
     const QByteArray name = "bt" + QByteArray::number(k);
-    QPushButton* button = makeButton(name.constData(), {400 + 48 * (k - 1), 419, 31, 31}, QString::number(k));
+    QPushButton* button = makeButton(name.constData(), ToQRect(NumberButton(k)), QString::number(k));
     connect(button, &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
     *numbers[k - 1] = button;
   }
-  btClear = makeButton("btClear", {688, 419, 94, 31}, "Clear");
+  btClear = makeButton("btClear", ToQRect(kClear), "Clear");
   connect(btClear, &QPushButton::clicked, this, &TfNumcage::btClearClick);
-  btClearAll = makeButton("btClearAll", {939, 419, 94, 31}, "Clear all");
+  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), "Clear all");
   connect(btClearAll, &QPushButton::clicked, this, &TfNumcage::btClearAllClick);
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");
-  laResult->setGeometry(400, 567, 35, 17);
+  laResult->setGeometry(ToQRect(kResultLabel));
   laResult->setText("Result");
   laResult->setFont(PixelFont(font(), 13));
   laResult->hide();
@@ -301,7 +298,7 @@ void TfNumcage::mPuzzleNewClick() {
       }
     aResults = std::move(made.results);
   } else {
-    MakePuzzle(n, aSolution, aAreas, aResults, random);
+    MakePuzzle(n, aSolution, aAreas, aResults, random, Stages::kFast);
   }
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {

@@ -10,6 +10,7 @@
 #include "game/puzzle_ahead.h"
 #include "game/random.h"
 #include "shell.h"
+#include "texts.h"
 #include "widgets.h"
 
 class QAction;
@@ -28,10 +29,6 @@ using TColours = TTable<TColor>;
 // Milliseconds since the system started, cut to 32 bits: the seed of a new
 // window's random source.
 std::uint32_t SystemTickCount();
-
-// Window texts shown in the message boxes.
-inline constexpr const char* kSolvedText = "You have successfully solved this Numcage puzzle!";
-inline constexpr const char* kNotSolvedText = "Sorry. Your numbers are no valid solution of this Numcage puzzle !";
 
 class TfNumcage : public QMainWindow {
   Q_OBJECT

@@ -6,6 +6,10 @@
 
 namespace numcage {
 
+// The verdicts of "Done".
+inline constexpr const char* kSolvedText = "You have successfully solved this Numcage puzzle!";
+inline constexpr const char* kNotSolvedText = "Sorry. Your numbers are no valid solution of this Numcage puzzle !";
+
 QStringList RulesLines();
 QStringList HelpLines();
 

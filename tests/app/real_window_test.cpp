@@ -4,12 +4,14 @@
 #include <random>
 
 #include "game/puzzle.h"
+#include "layout.h"
 #include "x11_session.h"
 
 namespace numcage::testing {
 namespace {
 
-constexpr int kClientWidth = 1040, kClientHeight = 590;
+using layout::kClientHeight;
+using layout::kClientWidth;
 
 QSet<QRgb> AreaColourSet() {
   QSet<QRgb> set;
@@ -20,10 +22,11 @@ QSet<QRgb> AreaColourSet() {
 bool IsBlack(QRgb p) { return qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40; }
 
 // Centres of the controls the sessions below press, in client coordinates.
-QPoint CellCentre(int r, int c) { return {8 + 60 * c + 30, 224 + 60 * r + 30}; }
-QPoint NumberButton(int k) { return {400 + 48 * (k - 1) + 15, 419 + 15}; }
-constexpr QPoint kClear{688 + 47, 419 + 15}, kClearAll{939 + 47, 419 + 15};
-constexpr QPoint kDone{939 + 47, 512 + 15}, kShow{939 + 47, 553 + 15};
+QPoint Centre(const layout::Box& b) { return {b.CentreX(), b.CentreY()}; }
+QPoint CellCentre(int r, int c) { return Centre(layout::Cell(r, c)); }
+QPoint NumberButton(int k) { return Centre(layout::NumberButton(k)); }
+const QPoint kClear = Centre(layout::kClear), kClearAll = Centre(layout::kClearAll);
+const QPoint kDone = Centre(layout::kDone), kShow = Centre(layout::kShow);
 
 void Press(Game& game, QPoint p) { game.Click(p.x(), p.y()); }
 
@@ -45,31 +48,32 @@ TEST(RealWindow, ShowsTheBoardAndExitsCleanly) {
   const QSet<QRgb> areaColours = AreaColourSet();
   QImage shot;
   int clientTop = -1;
+  const int x = CellCentre(0, 0).x();
   WaitFor(
       [&] {
         shot = game.Shot();
         for (int y = 0; y + 30 < shot.height(); ++y)
-          if (IsBlack(shot.pixel(38, y)) && areaColours.contains(shot.pixel(38, y + 5)) &&
-              areaColours.contains(shot.pixel(38, y + 30))) {
-            clientTop = y - 224;
+          if (IsBlack(shot.pixel(x, y)) && areaColours.contains(shot.pixel(x, y + 5)) &&
+              areaColours.contains(shot.pixel(x, y + 30))) {
+            clientTop = y - layout::kBoardTop;
             return true;
           }
         return false;
       },
       20000);
   ASSERT_GE(clientTop, 0) << "no board cell found in the window";
-  EXPECT_EQ(game.geometry.topLeft(), QPoint(314, 8));
+  EXPECT_EQ(game.geometry.topLeft(), QPoint(layout::kWindowLeft, layout::kWindowTop));
   EXPECT_EQ(game.geometry.width(), kClientWidth);
   EXPECT_EQ(game.geometry.height() - clientTop, kClientHeight) << "below a menu bar of " << clientTop;
   EXPECT_EQ(shot.size(), game.geometry.size());
 
   auto at = [&](int x, int y) { return shot.pixel(x, clientTop + y); };
-  const QRgb background = at(380, 300);  // between the board and the help text
+  const QRgb background = at(layout::kHelp.left - 20, 300);  // between the board and the help text
   EXPECT_FALSE(areaColours.contains(background));
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) {
       SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
-      const int left = 8 + 60 * c, top = 224 + 60 * r;
+      const int left = layout::Cell(r, c).left, top = layout::Cell(r, c).top;
       if (r < 5 && c < 5) {
         EXPECT_TRUE(areaColours.contains(at(left + 30, top + 30)));
         EXPECT_TRUE(IsBlack(at(left, top + 30))) << "left outline";
@@ -229,7 +233,8 @@ TEST(RealWindow, SurvivesThousandsOfRandomActions) {
       closeBoxes();
       game.Choose(Game::kPuzzle, 0);
       Press(game, CellCentre(0, 0));
-      EXPECT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), 38, 254)); }, 10000))
+      const QPoint cell = CellCentre(0, 0);
+      EXPECT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x(), cell.y())); }, 10000))
           << "no answer at action " << i;
       closeBoxes();
     }

@@ -15,6 +15,8 @@
 #include <QThread>
 #include <vector>
 
+#include "layout.h"
+
 #ifndef NUMCAGE_PROGRAM
 #error "NUMCAGE_PROGRAM must name the built program"
 #endif
@@ -45,9 +47,12 @@ bool WaitFor(F condition, int ms) {
   return true;
 }
 
-// Visible windows whose title matches the regular expression.
-inline QStringList VisibleWindows(const QString& title) {
-  return RunTool("xdotool", {"search", "--onlyvisible", "--name", title}).split('\n', Qt::SkipEmptyParts);
+// Visible windows of process `pid` whose title matches the regular
+// expression: another program's windows, another game's among them, are
+// never taken for ours.
+inline QStringList VisibleWindows(qint64 pid, const QString& title) {
+  return RunTool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid), "--name", title})
+      .split('\n', Qt::SkipEmptyParts);
 }
 
 // The window's position on the root window and its size.
@@ -67,7 +72,7 @@ inline QImage GrabWindow(quint64 id) {
 // The game as a separate process with its window.
 class Game {
  public:
-  static constexpr int kClientHeight = 590;
+  static constexpr int kClientHeight = layout::kClientHeight;
   enum Menu { kPuzzle = 0, kOptions = 1, kHelp = 2 };
 
   ~Game() {
@@ -95,7 +100,7 @@ class Game {
     }
     WaitFor(
         [&] {
-          window = VisibleWindows("^Numcage$").value(0).toULongLong();
+          window = VisibleWindows(process.processId(), "^Numcage$").value(0).toULongLong();
           return window != 0 || process.state() == QProcess::NotRunning;
         },
         20000);
@@ -163,10 +168,10 @@ class Game {
             .size());
   }
 
-  // Message boxes on screen: every visible window titled like the game other
-  // than its main window.
+  // Message boxes on screen: every visible window of the game's titled like
+  // it, other than its main window.
   QStringList Boxes() {
-    QStringList boxes = VisibleWindows("^(Numcage|About \"Numcage\")$");
+    QStringList boxes = VisibleWindows(process.processId(), "^(Numcage|About \"Numcage\")$");
     boxes.removeAll(QString::number(window));
     return boxes;
   }

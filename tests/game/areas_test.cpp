@@ -133,26 +133,27 @@ TEST(ChainTest, AcceptsChainsAndRejectsOtherShapes) {
     // The area under test is index 0, placed at (1, 1); the other cells of
     // each row form runs, one index each, which pass. That keeps to at most
     // 15 indices, as the stage does.
-    detail::AreaGrid grid;
+    fast::AreaGrid grid;
     grid.fill(-1);
-    for (auto [dr, dc] : c.cells) grid[static_cast<std::size_t>(detail::Cell(1 + dr, 1 + dc))] = 0;
+    for (auto [dr, dc] : c.cells) grid[static_cast<std::size_t>(fast::Cell(1 + dr, 1 + dc))] = 0;
     int next = 1;
     for (int r = 0; r < 6; ++r)
       for (int col = 0; col < 6; ++col) {
-        auto& cell = grid[static_cast<std::size_t>(detail::Cell(r, col))];
+        auto& cell = grid[static_cast<std::size_t>(fast::Cell(r, col))];
         if (cell >= 0) continue;
-        const bool runGoesOn = col > 0 && grid[static_cast<std::size_t>(detail::Cell(r, col - 1))] == next - 1 && next > 1;
+        const bool runGoesOn = col > 0 && grid[static_cast<std::size_t>(fast::Cell(r, col - 1))] == next - 1 && next > 1;
         cell = static_cast<std::int8_t>(runGoesOn ? next - 1 : next++);
       }
     ASSERT_LE(next, kMaxAreas);
-    EXPECT_EQ(detail::IsChained(6, grid, next), c.accepted);
+    EXPECT_EQ(IsChained(6, next, [&](int r, int col) { return grid[static_cast<std::size_t>(fast::Cell(r, col))]; }),
+              c.accepted);
     // The verdict by links asks only which indices are in use (a count of
     // at least 2), and here every index is.
-    detail::ScanCounts counts{};
+    fast::ScanCounts counts{};
     std::fill_n(counts.begin(), next, 2);
     std::uint64_t board = 0;
-    for (int r = 0; r < 6; ++r) board |= std::uint64_t{0x3F} << detail::Cell(r, 0);
-    EXPECT_EQ(detail::IsChainedByLinks(6, board, grid, counts, next), c.accepted);
+    for (int r = 0; r < 6; ++r) board |= std::uint64_t{0x3F} << fast::Cell(r, 0);
+    EXPECT_EQ(fast::IsChainedByLinks(6, board, grid, counts, next), c.accepted);
   }
 }
 

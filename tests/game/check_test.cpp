@@ -87,12 +87,6 @@ TEST(IsSolved, IndexWithoutCellsHasNoEffect) {
   EXPECT_TRUE(IsSolved(4, ParseBoard(kSolution), kAreas, clues));
 }
 
-}  // namespace
-}  // namespace numcage
-
-namespace numcage {
-namespace {
-
 TEST(Colours, RedStandsInTheLowestByteAndNoAreaIsBlack) {
   EXPECT_EQ(Rgb(250, 235, 215), 0xD7EBFAu);
   EXPECT_EQ(AreaColours[0], 0xD7EBFAu) << "antique white";

@@ -1,6 +1,9 @@
-// The game's stages against plain transcriptions of their rules: same tables,
-// same number of draws, over many seeds; once on the AVX2 code paths where
-// this processor has them, once on the plain ones that other processors take.
+// The fast stages against the stages as their rules read: same tables, same
+// number of draws, over many seeds; once on the AVX2 code paths where this
+// processor has them, once on the plain ones that other processors take.
+// The fast stages read raw outputs of the program's source ahead, which a
+// scripted source does not have, so the scripted tests run the plain stages
+// and these tie the two together.
 #include <gtest/gtest.h>
 
 #include "code_paths.h"
@@ -8,7 +11,6 @@
 #include "board.h"
 #include "game/generator.h"
 #include "game/random.h"
-#include "reference_generator.h"
 
 namespace numcage {
 namespace {
@@ -21,13 +23,13 @@ NUMCAGE_ON_CODE_PATHS(FastStages);
 TEST_P(FastStages, MakeSolutionMatchesThePlainRules) {
   for (int n : {4, 5, 6}) {
     const int runs = n == 6 ? 15 : 1500;
-    RandomSource fast(77), plain(77);
+    RandomSource quick(77), plain(77);
     for (int i = 0; i < runs; ++i) {
       TIntTable a{}, b{};
-      MakeSolution(n, a, fast);
-      testing::ReferenceMakeSolution(n, b, plain);
+      fast::MakeSolution(n, a, quick);
+      MakeSolution(n, b, plain);
       ASSERT_EQ(FormatBoard(a, 6), FormatBoard(b, 6)) << "size " << n << " run " << i;
-      ASSERT_EQ(fast.Drawn(), plain.Drawn());
+      ASSERT_EQ(quick.Drawn(), plain.Drawn());
     }
   }
 }
@@ -35,15 +37,15 @@ TEST_P(FastStages, MakeSolutionMatchesThePlainRules) {
 TEST_P(FastStages, MakeAreasMatchesThePlainRules) {
   for (int n : {4, 5, 6}) {
     const int runs = n == 6 ? 150 : 20000;
-    RandomSource fast(78), plain(78);
+    RandomSource quick(78), plain(78);
     for (int i = 0; i < runs; ++i) {
       TIntTable a{}, b{};
       TCounts ca, cb;
-      MakeAreas(n, AreaSizeLimit(n), a, ca, fast);
-      testing::ReferenceMakeAreas(n, AreaSizeLimit(n), b, cb, plain);
+      fast::MakeAreas(n, AreaSizeLimit(n), a, ca, quick);
+      MakeAreas(n, AreaSizeLimit(n), b, cb, plain);
       ASSERT_EQ(FormatBoard(a, 6), FormatBoard(b, 6)) << "size " << n << " run " << i;
       ASSERT_EQ(ca, cb);
-      ASSERT_EQ(fast.Drawn(), plain.Drawn());
+      ASSERT_EQ(quick.Drawn(), plain.Drawn());
     }
   }
 }

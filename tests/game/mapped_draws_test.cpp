@@ -1,13 +1,13 @@
-#include "game/mapped_draws.h"
+#include "game/fast/mapped_draws.h"
 
 #include <gtest/gtest.h>
 
 #include "code_paths.h"
 
-namespace numcage {
+namespace numcage::fast {
 namespace {
 
-class MappedDrawsTest : public testing::OnEachCodePath {};
+class MappedDrawsTest : public numcage::testing::OnEachCodePath {};
 NUMCAGE_ON_CODE_PATHS(MappedDrawsTest);
 
 // Every byte is the draw Below(n) would give, every stream bit says whether
@@ -16,17 +16,17 @@ NUMCAGE_ON_CODE_PATHS(MappedDrawsTest);
 TEST_P(MappedDrawsTest, GivesTheDrawsBelowAsBytesAndStreams) {
   for (std::uint32_t n : {3u, 6u}) {
     RandomSource source(7), plain(7);
-    MappedDraws mapped(n, true);
+    MappedDraws mapped(n, MappedDraws::kBytesAndStreams);
     for (int round = 0; round < 60; ++round) {
-      const std::span<const std::uint8_t> ahead = mapped.Ahead(source, 56);
-      ASSERT_GE(ahead.size(), 56u);
+      const std::span<const std::uint8_t> ahead = mapped.Ahead(source, kRowAhead);
+      ASSERT_GE(ahead.size(), kRowAhead);
       const MappedDraws::Streams streams = mapped.streams();
       RandomSource copy = plain;
       for (std::size_t i = 0; i < ahead.size(); ++i) ASSERT_EQ(ahead[i], copy.Below(n)) << "draw " << i;
       for (std::size_t at : {std::size_t{0}, std::size_t{3}, ahead.size() - 40, ahead.size() - 1}) {
         for (std::uint32_t v = 0; v < n; ++v) {
           const std::uint64_t bits = streams.Read(v, at);
-          for (std::size_t i = 0; i < 56; ++i) {
+          for (std::size_t i = 0; i < kRowAhead; ++i) {
             const bool expected = at + i < ahead.size() && ahead[at + i] == v;
             ASSERT_EQ((bits >> i) & 1u, expected ? 1u : 0u) << "n " << n << " value " << v << " at " << at << "+" << i;
           }
@@ -42,4 +42,4 @@ TEST_P(MappedDrawsTest, GivesTheDrawsBelowAsBytesAndStreams) {
 }
 
 }  // namespace
-}  // namespace numcage
+}  // namespace numcage::fast

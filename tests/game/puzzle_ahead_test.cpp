@@ -15,7 +15,7 @@ using testing::kSlowSixSeed;
 
 MadePuzzle MadeNow(int n, RandomSource& random) {
   MadePuzzle p{n, {}, {}, {}};
-  MakePuzzle(n, p.solution, p.areas, p.results, random);
+  MakePuzzle(n, p.solution, p.areas, p.results, random, Stages::kFast);
   return p;
 }
 

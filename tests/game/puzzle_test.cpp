@@ -34,10 +34,10 @@ TEST_P(PuzzleProperties, EveryPuzzleMeetsTheRules) {
   RandomSource random(1000u + static_cast<std::uint32_t>(n));
   Generated g;
   // Leftovers of a 6 x 6 puzzle stay outside the smaller board.
-  MakePuzzle(6, g.solution, g.areas, g.results, random, &g.counts);
+  MakePuzzle(6, g.solution, g.areas, g.results, random, Stages::kFast, &g.counts);
   const Generated before = g;
   for (int i = 0; i < puzzles; ++i) {
-    MakePuzzle(n, g.solution, g.areas, g.results, random, &g.counts);
+    MakePuzzle(n, g.solution, g.areas, g.results, random, Stages::kFast, &g.counts);
     ASSERT_TRUE(testing::IsLatinSquare(g.solution, n)) << FormatBoard(g.solution, n);
     ASSERT_EQ(testing::AreaFaults(g.areas, n, g.counts), "") << FormatBoard(g.areas, n);
     ASSERT_EQ(g.results.size(), g.counts.size());
@@ -79,7 +79,7 @@ TEST(GoldenPuzzle, SeedsGiveTheSamePuzzlesAsEver) {
     SCOPED_TRACE("size " + std::to_string(c.n) + " seed " + std::to_string(c.seed));
     RandomSource random(c.seed);
     Generated g;
-    MakePuzzle(c.n, g.solution, g.areas, g.results, random, &g.counts);
+    MakePuzzle(c.n, g.solution, g.areas, g.results, random, Stages::kFast, &g.counts);
     EXPECT_EQ(FormatBoard(g.solution, c.n), c.solution);
     EXPECT_EQ(FormatBoard(g.areas, c.n), c.areas);
     EXPECT_EQ(FormatClues(g.results), c.clues);

@@ -37,12 +37,6 @@ TEST(RandomSource, BelowTakesTheUpperHalfOfTheProduct) {
   }
 }
 
-}  // namespace
-}  // namespace numcage
-
-namespace numcage {
-namespace {
-
 TEST(RandomSource, CountsItsDraws) {
   RandomSource source(1);
   EXPECT_EQ(source.Drawn(), 0u);
@@ -51,12 +45,6 @@ TEST(RandomSource, CountsItsDraws) {
   source.Seed(2);
   EXPECT_EQ(source.Drawn(), 0u);
 }
-
-}  // namespace
-}  // namespace numcage
-
-namespace numcage {
-namespace {
 
 TEST(RandomSource, ReadingAheadKeepsTheStream) {
   // Reads ahead across block ends in steps that do not divide a block, and

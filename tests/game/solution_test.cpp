@@ -10,6 +10,8 @@
 #include "puzzle_properties.h"
 #include "scripted_random.h"
 
+// The scripted cases run the stage as its rules read, the seeded ones the
+// program's fast stage; fast_stages_test.cpp holds the two to each other.
 namespace numcage {
 namespace {
 
@@ -45,9 +47,9 @@ TEST(MakeSolution, GivesALatinSquareAndLeavesCellsOutsideTheBoardAlone) {
   for (int n : {4, 5, 6}) {
     for (int trial = 0; trial < 20; ++trial) {
       TIntTable big{};
-      MakeSolution(6, big, random);
+      fast::MakeSolution(6, big, random);
       TIntTable solution = big;
-      MakeSolution(n, solution, random);
+      fast::MakeSolution(n, solution, random);
       EXPECT_TRUE(testing::IsLatinSquare(solution, n)) << FormatBoard(solution, n);
       for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
@@ -105,7 +107,7 @@ TEST(MakeSolution, EveryOrderFourSquareIsEquallyLikely) {
   std::map<std::uint32_t, int> seen;
   TIntTable s{};
   for (int i = 0; i < kSamples; ++i) {
-    MakeSolution(4, s, random);
+    fast::MakeSolution(4, s, random);
     ++seen[SquareKey(s)];
   }
   EXPECT_EQ(seen.size(), 576u);

@@ -47,7 +47,7 @@ TEST_P(Sweep, EveryPuzzleMeetsTheRules) {
       double solutionLocal = 0, areasLocal = 0;
       std::string fault;
       while (next.fetch_add(1) < total && fault.empty()) {
-        const Attempts a = MakePuzzle(n, solution, areas, results, random, &counts);
+        const Attempts a = MakePuzzle(n, solution, areas, results, random, Stages::kFast, &counts);
         local.solution = std::max(local.solution, a.solution);
         local.areas = std::max(local.areas, a.areas);
         solutionLocal += double(a.solution);

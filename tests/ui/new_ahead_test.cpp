@@ -16,7 +16,7 @@ struct Twin {
   explicit Twin(std::uint32_t seed) : random(seed) {}
   void New() {
     size = nextSize;
-    MakePuzzle(size, solution, areas, results, random);
+    MakePuzzle(size, solution, areas, results, random, Stages::kFast);
   }
   RandomSource random;
   int size = 5, nextSize = 5;

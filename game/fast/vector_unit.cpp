@@ -1,6 +1,6 @@
 #include "vector_unit.h"
 
-namespace numcage::detail {
+namespace numcage::fast {
 
 namespace {
 bool avx2PathsOn = true;
@@ -19,4 +19,4 @@ bool HasAvx2() {
 
 void UseAvx2Paths(bool use) { avx2PathsOn = use; }
 
-}  // namespace numcage::detail
+}  // namespace numcage::fast

@@ -4,7 +4,7 @@
 
 #include "vector_unit.h"
 
-namespace numcage {
+namespace numcage::fast {
 
 namespace {
 
@@ -40,8 +40,8 @@ NUMCAGE_AVX2 void MapAvx2(std::uint32_t n, std::span<const std::uint32_t> x, std
   std::size_t i = 0;
   for (; i + 32 <= x.size(); i += 32) {
     const std::uint32_t* at = x.data() + i;
-    const __m256i ab = _mm256_packus_epi32(ScaleHigh(detail::Load(at), vn), ScaleHigh(detail::Load(at + 8), vn));
-    const __m256i cd = _mm256_packus_epi32(ScaleHigh(detail::Load(at + 16), vn), ScaleHigh(detail::Load(at + 24), vn));
+    const __m256i ab = _mm256_packus_epi32(ScaleHigh(Load(at), vn), ScaleHigh(Load(at + 8), vn));
+    const __m256i cd = _mm256_packus_epi32(ScaleHigh(Load(at + 16), vn), ScaleHigh(Load(at + 24), vn));
     const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(ab, cd), order);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), bytes);
   }
@@ -52,7 +52,7 @@ template <std::size_t kBytes>
 NUMCAGE_AVX2 void StreamsAvx2(std::uint32_t n, const std::uint8_t* bytes, std::size_t words,
                               std::array<std::uint8_t, kBytes>* streams) {
   for (std::size_t w = 0; w < words; ++w) {
-    const __m256i chunk = detail::Load(bytes + 32 * w);
+    const __m256i chunk = Load(bytes + 32 * w);
     for (std::uint32_t v = 0; v < n; ++v) {
       const auto word = static_cast<std::uint32_t>(
           _mm256_movemask_epi8(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8(static_cast<char>(v)))));
@@ -73,7 +73,7 @@ std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size
   // stream's end moves on.
   if (end != to_ || drawn < from_) {
 #if NUMCAGE_HAS_AVX2_PATHS
-    if (detail::HasAvx2())
+    if (HasAvx2())
       MapAvx2(n_, outputs, bytes_.data());
     else
 #endif
@@ -84,7 +84,7 @@ std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size
       // it are 0 too.
       const std::size_t words = (outputs.size() + 31) / 32;
 #if NUMCAGE_HAS_AVX2_PATHS
-      if (detail::HasAvx2())
+      if (HasAvx2())
         StreamsAvx2(n_, bytes_.data(), words, streams_.data());
       else
 #endif
@@ -99,4 +99,4 @@ std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size
 }
 
 
-}  // namespace numcage
+}  // namespace numcage::fast

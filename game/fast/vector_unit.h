@@ -5,16 +5,16 @@
 // processor has them.
 #pragma once
 
-namespace numcage::detail {
+namespace numcage::fast {
 
-// True when the processor runs the AVX2 code paths of the game, and they are
-// not switched off.
+// True when the processor runs the AVX2 code paths of the fast stages, and
+// they are not switched off.
 bool HasAvx2();
 // Switches the AVX2 code paths off (or back on), so that tests can run the
 // plain ones on any processor.
 void UseAvx2Paths(bool use);
 
-}  // namespace numcage::detail
+}  // namespace numcage::fast
 
 // NUMCAGE_NO_AVX2_PATHS builds the plain paths alone, as on other processors.
 #if !defined(NUMCAGE_NO_AVX2_PATHS) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -22,11 +22,11 @@ void UseAvx2Paths(bool use);
 #include <immintrin.h>
 #define NUMCAGE_AVX2 __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
 
-namespace numcage::detail {
+namespace numcage::fast {
 
 NUMCAGE_AVX2 inline __m256i Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
 
-}  // namespace numcage::detail
+}  // namespace numcage::fast
 
 #else
 #define NUMCAGE_HAS_AVX2_PATHS 0

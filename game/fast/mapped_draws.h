@@ -9,20 +9,31 @@
 #include <cstring>
 #include <span>
 
-#include "random.h"
+#include "game/random.h"
 
-namespace numcage {
+namespace numcage::fast {
+
+// How many draws the Latin square stage reads ahead for a row, mapped, as
+// bit streams. It only tunes speed: a row that takes more draws is dealt
+// draw by draw, with the same draws. At most 56, the bits that one read of a
+// stream holds whatever its offset.
+inline constexpr std::size_t kRowAhead = 56;
 
 class MappedDraws {
  public:
+  // What Ahead() prepares: the mapped draws as bytes, or as bytes and as bit
+  // streams too.
+  enum Mapping { kBytes, kBytesAndStreams };
+
   // After the mapped draws come kPad bytes of kNoDraw, a value no draw has,
   // so that the streams have no bits past the end; the stream words read
   // whole 32-byte groups.
   static constexpr std::size_t kPad = 32;
   static constexpr std::uint8_t kNoDraw = 0x80;
 
-  // With `streams`, Stream() serves too; n must then be at most kMaxStreams.
-  explicit MappedDraws(std::uint32_t n, bool streams = false) : n_(n), withStreams_(streams) {}
+  // With kBytesAndStreams, streams() serves too; n must then be at most
+  // kMaxStreams.
+  explicit MappedDraws(std::uint32_t n, Mapping mapping = kBytes) : n_(n), withStreams_(mapping == kBytesAndStreams) {}
 
   // The next draws of `random`, at least `count` of them (count <=
   // RandomSource::kMaxAhead), without drawing them: the caller Skips the
@@ -32,8 +43,8 @@ class MappedDraws {
 
   // The mapped draws as bit streams, one for each value < n <= kMaxStreams:
   // bit i of Read(value, at) is set when draw `at` + i of the last Ahead()
-  // span is `value`; at least 56 bits are valid, and bits past the mapped
-  // draws are 0. A plain view, so that a hot loop keeps it in registers.
+  // span is `value`; at least kRowAhead bits are valid, and bits past the
+  // mapped draws are 0. A plain view, so that a hot loop keeps it in registers.
   class Streams {
    public:
     std::uint64_t Read(std::uint32_t value, std::size_t at) const {
@@ -68,4 +79,4 @@ class MappedDraws {
   std::size_t offset_ = 0;
 };
 
-}  // namespace numcage
+}  // namespace numcage::fast

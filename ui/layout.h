@@ -1,0 +1,53 @@
+// The window's fixed layout in 96-dpi pixels (device-independent pixels on
+// a scaled screen), relative to the client area below the menu bar unless
+// said otherwise. The one place these numbers are written: the window, the
+// real-window tests and scripts/screenshot read them from here. Free of Qt,
+// so that anything can include it.
+#pragma once
+
+namespace numcage::layout {
+
+struct Box {
+  int left, top, width, height;
+  constexpr int CentreX() const { return left + width / 2; }
+  constexpr int CentreY() const { return top + height / 2; }
+};
+
+// Where the window's frame opens on the screen, and its client area's size.
+inline constexpr int kWindowLeft = 314;
+inline constexpr int kWindowTop = 8;
+inline constexpr int kClientWidth = 1040;
+inline constexpr int kClientHeight = 590;
+
+// objectName of the client area, which holds every control.
+inline constexpr const char* kClientName = "client";
+
+inline constexpr Box kTitle{317, 6, 406, 30};
+inline constexpr Box kRules{8, 51, 1025, 150};
+inline constexpr Box kHelp{400, 224, 633, 176};
+
+// The board: cell (r, c) is the square of kCellSize at kBoardLeft + kCellSize
+// * c, kBoardTop + kCellSize * r. Its number text leaves a strip of
+// kCellStrip at the top and the bottom, which takes no clicks.
+inline constexpr int kBoardLeft = 8;
+inline constexpr int kBoardTop = 224;
+inline constexpr int kCellSize = 60;
+inline constexpr int kCellStrip = 10;
+constexpr Box Cell(int r, int c) { return {kBoardLeft + kCellSize * c, kBoardTop + kCellSize * r, kCellSize, kCellSize}; }
+constexpr Box CellText(int r, int c) {
+  return {kBoardLeft + kCellSize * c, kBoardTop + kCellStrip + kCellSize * r, kCellSize, kCellSize - 2 * kCellStrip};
+}
+
+// Number button k (1 to 6) stands at kNumberLeft + kNumberPitch * (k - 1).
+inline constexpr int kNumberLeft = 400;
+inline constexpr int kNumberPitch = 48;
+inline constexpr int kNumberSize = 31;
+inline constexpr int kButtonRow = 419;
+constexpr Box NumberButton(int k) { return {kNumberLeft + kNumberPitch * (k - 1), kButtonRow, kNumberSize, kNumberSize}; }
+inline constexpr Box kClear{688, kButtonRow, 94, 31};
+inline constexpr Box kClearAll{939, kButtonRow, 94, 31};
+inline constexpr Box kDone{939, 512, 94, 31};
+inline constexpr Box kShow{939, 553, 94, 31};
+inline constexpr Box kResultLabel{400, 567, 35, 17};
+
+}  // namespace numcage::layout
