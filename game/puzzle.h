@@ -75,6 +75,10 @@ inline constexpr std::array<TColor, kMaxAreas> AreaColours = {
 // stops taking cells during the scan.
 constexpr std::int32_t AreaSizeLimit(int n) { return n == 6 ? 3 : 2; }
 
+// How many attempts a generation stage may run between two looks at a stop
+// request: it bounds how late a stop is seen, a few microseconds at most.
+inline constexpr std::uint64_t kAttemptsBetweenStopChecks = 256;
+
 constexpr bool IsValidSize(int n) { return n >= kMinSize && n <= kMaxSize; }
 
 }  // namespace numcage

@@ -41,7 +41,7 @@ void PuzzleAhead::Stop() {
   changed_.wait(lock, [&] { return !making_; });
 }
 
-bool PuzzleAhead::Busy() {
+bool PuzzleAhead::Busy() const {
   std::lock_guard lock(mutex_);
   return making_;
 }

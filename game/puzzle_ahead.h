@@ -51,7 +51,7 @@ class PuzzleAhead {
   // worker has stopped working on it.
   void Stop();
   // Whether the worker is making a puzzle now.
-  bool Busy();
+  bool Busy() const;
 
  private:
   struct Job {
@@ -70,7 +70,7 @@ class PuzzleAhead {
   }
   void Work(const std::stop_token& stop);
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   // What the worker is asked to make, set until it is done or replaced.
   std::optional<Job> job_;

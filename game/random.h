@@ -18,10 +18,6 @@ concept RandomDraws = requires(R& r, std::uint32_t n) {
   { r.Below(n) } -> std::convertible_to<std::uint32_t>;
 };
 
-// How many attempts a stage may run between two looks at a stop request:
-// it bounds how late a stop is seen, a few microseconds at most.
-inline constexpr std::uint64_t kAttemptsBetweenStopChecks = 256;
-
 class RandomSource {
  public:
   static constexpr std::uint32_t kDefaultSeed = 5489u;

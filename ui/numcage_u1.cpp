@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 #include <QStringList>
+#include <QWindow>
 #include <chrono>
 #include <cmath>
 #include <vector>

@@ -80,7 +80,7 @@ void TLabel::setFontColor(TColor colour) {
 
 void TLabel::FitToText() {
   // A change of font would change every size: start again.
-  if (fitted_.isEmpty() || font() != fittedFont_) {
+  if (font() != fittedFont_) {
     fitted_.clear();
     fittedFont_ = font();
   }

@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-class QPainter;
-
 #include "game/puzzle.h"
+
+class QPainter;
 
 namespace numcage {
 
