@@ -11,7 +11,7 @@ PACKAGING_PACKAGES=(dpkg-dev file groff-base lintian)
 # validators and compilers that check the packaging, and the accessibility
 # bus with its Python client.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev "${PACKAGING_PACKAGES[@]}"
-  xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64
+  xvfb xauth xdotool x11-utils x11-xkb-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64
   at-spi2-core python3-pyatspi dbus)
 
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,

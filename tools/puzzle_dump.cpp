@@ -110,6 +110,13 @@ int RunPuzzleDump(std::span<const std::string_view> args, std::ostream& out, std
     out << "clues";
     for (const TResult& res : results) out << ' ' << res.Value << res.Operation;
     out << '\n';
+    // A failed write (a full disk, a closed output, a reader that has gone)
+    // ends the run: nobody reads the rest.
+    if (!out) break;
+  }
+  if (!out.flush()) {
+    err << "puzzle-dump: cannot write the output\n";
+    return 1;
   }
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "game/check.h"
 #include "game/generator.h"
 #include "layout.h"
+#include "placement.h"
 #include "texts.h"
 
 namespace numcage {
@@ -38,6 +39,7 @@ namespace {
 using namespace layout;
 
 QRect ToQRect(const Box& b) { return {b.left, b.top, b.width, b.height}; }
+Box ToBox(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
 constexpr TColor kCream = Rgb(255, 251, 240);
 
@@ -91,6 +93,13 @@ TfNumcage::TfNumcage(Shell& shell, std::function<std::uint32_t()> tickCount, QWi
   qApp->installEventFilter(this);
 }
 
+template <class Handler>
+auto TfNumcage::WhenReachable(Handler handler) {
+  return [handler] {
+    if (!QApplication::activeModalWidget()) handler();
+  };
+}
+
 TfNumcage::~TfNumcage() {
   if (fNumcage == this) fNumcage = nullptr;
 }
@@ -134,36 +143,32 @@ void TfNumcage::BuildLayout() {
       text->setText("1");
       text->setFont(PixelFont(font(), 25, true));
       text->setAlignment(Qt::AlignCenter);
-      connect(text, &TStaticText::clicked, this, [this, r, c] { laGridClick(r, c); });
+      connect(text, &TStaticText::clicked, this, WhenReachable([this, r, c] { laGridClick(r, c); }));
       laGrids[r][c] = text;
     }
 
   edHelp = MakeMemo(client, "edHelp", ToQRect(kHelp), HelpLines());
 
-  auto makeButton = [client, this](const char* name, QRect geometry, const QString& caption) {
+  auto makeButton = [client, this](const char* name, QRect geometry, const QString& caption, auto handler) {
     auto* button = new QPushButton(caption, client);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    connect(button, &QPushButton::clicked, this, WhenReachable(handler));
     return button;
   };
-  btShow = makeButton("btShow", ToQRect(kShow), "Show");
+  btShow = makeButton("btShow", ToQRect(kShow), "Show", [this] { btShowClick(); });
   btShow->setFocusPolicy(Qt::ClickFocus);
-  connect(btShow, &QPushButton::clicked, this, &TfNumcage::btShowClick);
-  btDone = makeButton("btDone", ToQRect(kDone), "Done");
-  connect(btDone, &QPushButton::clicked, this, &TfNumcage::btDoneClick);
+  btDone = makeButton("btDone", ToQRect(kDone), "Done", [this] { btDoneClick(); });
   QPushButton** numbers[] = {&bt1, &bt2, &bt3, &bt4, &bt5, &bt6};
   for (int k = 1; k <= 6; ++k) {
     const QByteArray name = "bt" + QByteArray::number(k);
-    QPushButton* button = makeButton(name.constData(), ToQRect(NumberButton(k)), QString::number(k));
-    connect(button, &QPushButton::clicked, this, [this, k] { btNumberClick(k); });
-    *numbers[k - 1] = button;
+    *numbers[k - 1] = makeButton(name.constData(), ToQRect(NumberButton(k)), QString::number(k),
+                                 [this, k] { btNumberClick(k); });
   }
-  btClear = makeButton("btClear", ToQRect(kClear), "Clear");
-  connect(btClear, &QPushButton::clicked, this, &TfNumcage::btClearClick);
-  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), "Clear all");
-  connect(btClearAll, &QPushButton::clicked, this, &TfNumcage::btClearAllClick);
+  btClear = makeButton("btClear", ToQRect(kClear), "Clear", [this] { btClearClick(); });
+  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), "Clear all", [this] { btClearAllClick(); });
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");
@@ -178,32 +183,40 @@ void TfNumcage::BuildLayout() {
   move(kWindowLeft, kWindowTop);
 }
 
-QPoint FitOnScreen(const QRect& available, const QSize& frame, const QPoint& wanted) {
-  auto fit = [](int want, int size, int low, int high) { return std::max(low, std::min(want, high - size)); };
-  return {fit(wanted.x(), frame.width(), available.left(), available.left() + available.width()),
-          fit(wanted.y(), frame.height(), available.top(), available.top() + available.height())};
-}
-
 void TfNumcage::PlaceOnScreen() {
-  const QPoint wanted(kWindowLeft, kWindowTop);
-  QScreen* screen = QGuiApplication::screenAt(wanted);
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
+  // The primary monitor first, so that it wins a tie.
+  QList<QScreen*> screens = QGuiApplication::screens();
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    screens.removeAll(primary);
+    screens.prepend(primary);
+  }
+  std::vector<placement::Monitor> monitors;
+  for (const QScreen* screen : screens) monitors.push_back({ToBox(screen->geometry()), ToBox(screen->availableGeometry())});
+  if (monitors.empty()) return;
   // Qt gives the frame in whole device-independent pixels, rounded; at a
   // fractional scale its true size may be up to one more.
   const qreal scale = devicePixelRatioF();
   const int slack = scale == std::floor(scale) ? 0 : 1;
-  move(FitOnScreen(screen->availableGeometry(), frameGeometry().size() + QSize(slack, slack), wanted));
+  const QSize frame = frameGeometry().size() + QSize(slack, slack);
+  const placement::Point place =
+      placement::PlaceOnMonitors(monitors, {frame.width(), frame.height()}, {kWindowLeft, kWindowTop});
+  move(place.x, place.y);
 }
 
 void TfNumcage::closeEvent(QCloseEvent* event) {
   puzzleAhead.Stop();
   QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  closing_ = true;
+  // The program is this window: it ends now, whatever is still queued, and
+  // even if a menu or a box was open over the window.
+  QCoreApplication::quit();
 }
 
 void TfNumcage::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (event->spontaneous()) return;
+  closing_ = false;
   // Once now, with the frame as far as it is known, and once more when the
   // window manager has put its frame round the window.
   PlaceOnScreen();
@@ -226,7 +239,7 @@ void TfNumcage::BuildMenu() {
   auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TfNumcage::*handler)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this, WhenReachable([this, handler] { (this->*handler)(); }));
     return action;
   };
   auto addSizeItem = [&](const char* name, const QString& caption, void (TfNumcage::*handler)()) {
@@ -250,6 +263,13 @@ void TfNumcage::BuildMenu() {
   MenuItem1 = mHelp->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
   mHelpAbout = addItem(mHelp, "mHelpAbout", "About", &TfNumcage::mHelpAboutClick);
+  for (QMenu* menu : {mPuzzle, mOptions, mHelp}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus && focus != menuBar() && focus->window() == this) keysBeforeMenu_ = focus;
+    });
+    connect(menu, &QMenu::aboutToHide, this, &TfNumcage::ReleaseMenuBar, Qt::QueuedConnection);
+  }
 
   // The client area is exactly 1040 x 590 below the menu bar.
   resize(kClientWidth, kClientHeight + bar->sizeHint().height());
@@ -285,7 +305,10 @@ void TfNumcage::mPuzzleNewClick() {
       shGrids[r][c]->setVisible(onBoard);
       laGrids[r][c]->setVisible(onBoard);
       // The board's clues are shown or hidden below, once each.
-      if (!onBoard) laClues[r][c]->hide();
+      if (onBoard) continue;
+      laClues[r][c]->hide();
+      // A name off the board would still tell the clue of an earlier puzzle.
+      if (!laGrids[r][c]->accessibleName().isEmpty()) laGrids[r][c]->setAccessibleName(QString());
     }
   // The puzzle made ahead when it is the one this New makes; else made now,
   // from the same source, so either way the same puzzle.
@@ -351,24 +374,47 @@ bool TfNumcage::eventFilter(QObject* watched, QEvent* event) {
     framePending_ = false;
     PlaceOnScreen();
   }
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this)
+    return QMainWindow::eventFilter(watched, event);
+  // Keys typed ahead of a close reach a window that is going: none acts.
+  if (closing_ || !isVisible()) return true;
   // Keys for a menu or a message box go to it; those come from their own
-  // windows, and while one is open the board takes no keys.
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this && !QApplication::activePopupWidget() &&
-      !QApplication::activeModalWidget())
-    return FormKeyPress(*static_cast<QKeyEvent*>(event));
-  return QMainWindow::eventFilter(watched, event);
+  // windows, and while one is open the board takes no keys. The menu bar,
+  // when it has the keys, shows it by its highlight and keeps them.
+  if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || watched == menuBar())
+    return QMainWindow::eventFilter(watched, event);
+  return FormKeyPress(*static_cast<QKeyEvent*>(event));
+}
+
+void TfNumcage::ReleaseMenuBar() {
+  // Escape in a menu of the bar leaves the bar holding the keys, its title
+  // highlighted; a second Escape gives them back, so send it.
+  if (QApplication::activePopupWidget()) return;
+  if (menuBar()->activeAction()) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &escape);
+  }
+  // The bar hands the keys back only to a control it saw have them.
+  QWidget* focus = focusWidget();
+  if ((!focus || focus == menuBar()) && keysBeforeMenu_) keysBeforeMenu_->setFocus(Qt::MenuBarFocusReason);
 }
 
 bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
-  // The keypad's digits carry the keypad modifier; any other modifier makes
-  // the key someone else's.
-  if (event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
+  // Ctrl, Alt and Meta make a key someone else's. A digit may come with
+  // whatever else its layout needs: Shift on the digit row of French,
+  // Belgian, Czech or Lithuanian keyboards, the keypad modifier on the
+  // keypad.
+  const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  if (event.modifiers() & commands) return false;
   const int key = event.key();
   if (key >= Qt::Key_1 && key <= Qt::Key_6) {
     btNumberClick(key - Qt::Key_0);
     return true;
   }
+  // The keypad's arrows and Delete carry the keypad modifier; Shift with
+  // them is not a board key.
+  if (event.modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
   switch (key) {
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
@@ -405,6 +451,9 @@ void TfNumcage::MoveSelection(int rowStep, int colStep) {
 }
 
 void TfNumcage::laGridClick(int row, int col) {
+  // A cell off the board is hidden and takes no clicks, but the
+  // accessibility bus can still press it.
+  if (row < 0 || row >= iSize || col < 0 || col >= iSize) return;
   SelectField(shGrids, laGrids, aColours, laClues, row, col, iSelRow, iSelCol);
   AnnounceSelection();
 }
@@ -442,10 +491,16 @@ void TfNumcage::btDoneClick() {
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(laGrids[r][c]->text().toStdString());
   const bool solved = IsSolved(iSize, entered, aAreas, aResults);
-  shell_.Inform(this, "Numcage", solved ? kSolvedText : kNotSolvedText);
-  if (!solved) btShow->setEnabled(true);
+  // Frozen before the box opens: nothing reaches the board while it is
+  // open, and no route checks this puzzle twice.
   btDone->setEnabled(false);
   btClearAll->setEnabled(false);
+  shell_.Inform(this, "Numcage", solved ? kSolvedText : kNotSolvedText);
+  if (solved) return;
+  btShow->setEnabled(true);
+  // Show is no Tab stop, so the keyboard would never reach it otherwise:
+  // it has the keys when the box has closed, and Space reveals.
+  btShow->setFocus(Qt::OtherFocusReason);
 }
 
 void TfNumcage::btShowClick() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -102,8 +103,17 @@ class TfNumcage : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void SetNextSize(int size);
-  // Puts the window's frame at its place on the screen, moved just enough
-  // to lie wholly in the screen's available area.
+  // Wraps a handler for a control's signal: it runs only while no modal box
+  // is open, as for a click, whatever sent the signal (the accessibility bus
+  // presses controls behind a modal box).
+  template <class Handler>
+  auto WhenReachable(Handler handler);
+  // After a menu of the bar has closed without a choice (Escape), the bar
+  // gives the keys back to the control that had them.
+  void ReleaseMenuBar();
+  // Puts the window's frame at its place on the desktop, on the monitor
+  // that placement::ChooseMonitor picks, moved just enough to lie wholly in
+  // its available area.
   void PlaceOnScreen();
   // Acts as a click on the cell next to the selection, or on the top-left
   // cell when nothing is selected; nothing at the board's edge.
@@ -115,18 +125,17 @@ class TfNumcage : public QMainWindow {
   std::function<std::uint32_t()> tickCount_;
   // Shown, but the window manager has not told the frame's size yet.
   bool framePending_ = false;
+  // Set once a close has been accepted: keys still queued for the window
+  // then do nothing.
+  bool closing_ = false;
+  // The control that had the keys when a menu of the bar opened.
+  QPointer<QWidget> keysBeforeMenu_;
 
  protected:
   void showEvent(QShowEvent* event) override;
   // Closing asks nothing; it only stops the work on a next puzzle.
   void closeEvent(QCloseEvent* event) override;
 };
-
-// Where a frame of `frame` size goes when it should stand at `wanted`: there
-// when it fits in `available`; otherwise, along each axis where it sticks
-// out, moved just far enough to fit, and to the area's left or top edge
-// where it is larger than the area.
-QPoint FitOnScreen(const QRect& available, const QSize& frame, const QPoint& wanted);
 
 // The one window, for the cell routines below; set while a window exists.
 extern TfNumcage* fNumcage;

@@ -30,6 +30,14 @@ const QPoint kDone = Centre(layout::kDone), kShow = Centre(layout::kShow);
 
 void Press(Game& game, QPoint p) { game.Click(p.x(), p.y()); }
 
+// Waits until the window shows its board: the program then takes input.
+void WaitForBoard(Game& game) {
+  const QSet<QRgb> areaColours = AreaColourSet();
+  const QPoint cell = CellCentre(0, 0);
+  EXPECT_TRUE(WaitFor([&] { return areaColours.contains(game.ClientPixel(game.Shot(), cell.x(), cell.y())); }, 10000))
+      << "the board was not drawn";
+}
+
 // The program's error output must hold no sanitizer report; it is read once
 // the program has ended.
 void ExpectCleanExit(Game& game) {
@@ -181,6 +189,65 @@ TEST(RealWindow, WebsiteWithoutABrowserChangesNothing) {
   // the client area must be exactly as before.
   WaitFor([&] { return clientShot() == before; }, 5000);
   EXPECT_TRUE(clientShot() == before) << "the window changed";
+  ASSERT_TRUE(game.Exit());
+  ExpectCleanExit(game);
+}
+
+// Keys typed ahead of Exit, still queued when the window closes, open no
+// menu on the closed window: the program ends.
+TEST(RealWindow, KeysTypedAheadOfExitLetTheProgramEnd) {
+  Game game;
+  ASSERT_TRUE(game.Start());
+  WaitForBoard(game);
+  game.Focus();
+  game.Keys({"F10", "Down", "Return", "F10", "Down", "Return"}, 0);
+  EXPECT_TRUE(game.process.waitForFinished(10000)) << "the program outlived its window";
+  ExpectCleanExit(game);
+}
+
+// The X keyboard layout of the server, set for one test and put back after.
+class KeyboardLayout {
+ public:
+  explicit KeyboardLayout(const QString& layout) {
+    const QString query = RunTool("setxkbmap", {"-query"});
+    const auto m = QRegularExpression(R"(layout:\s+(\S+))").match(query);
+    before_ = m.hasMatch() ? m.captured(1) : "us";
+    int status = -1;
+    RunTool("setxkbmap", {layout}, &status);
+    set_ = status == 0;
+  }
+  ~KeyboardLayout() { RunTool("setxkbmap", {before_}); }
+  bool set() const { return set_; }
+
+ private:
+  QString before_;
+  bool set_ = false;
+};
+
+// On a French keyboard the digit row gives digits with Shift; xdotool presses
+// Shift itself to type "3" there.
+TEST(RealWindow, DigitsTypedWithShiftOnAFrenchKeyboardWriteNumbers) {
+  KeyboardLayout french("fr");
+  ASSERT_TRUE(french.set()) << "setxkbmap fr failed";
+  Game game;
+  ASSERT_TRUE(game.Start());
+  WaitForBoard(game);
+  game.Focus();
+  const QPoint cell = CellCentre(2, 2);
+  Press(game, cell);
+  ASSERT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); }, 5000))
+      << "the cell was not selected";
+  game.Keys({"3"});
+  // A written cell takes its area's colour again, with the number in black.
+  const QSet<QRgb> areaColours = AreaColourSet();
+  EXPECT_TRUE(WaitFor([&] { return areaColours.contains(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); },
+                      5000))
+      << "the digit typed with Shift wrote nothing";
+  int dark = 0;
+  const QImage shot = game.Shot();
+  for (int x = -15; x < 15; ++x)
+    for (int y = -12; y < 12; ++y) dark += IsBlack(game.ClientPixel(shot, cell.x() + x, cell.y() + y));
+  EXPECT_GT(dark, 20) << "no number drawn in the cell";
   ASSERT_TRUE(game.Exit());
   ExpectCleanExit(game);
 }

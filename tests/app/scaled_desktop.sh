@@ -2,8 +2,8 @@
 # scaled_desktop.sh PROGRAM: starts a 1920 x 1080 virtual X server of its own
 # with the openbox window manager, runs PROGRAM at a scale of 1.5 and checks
 # that the whole window, frame and title bar included, lies on the screen;
-# then clicks the title bar's close button and expects the game to end with
-# status 0.
+# then clicks the title bar's close button, with keys typed ahead, and
+# expects the game to end with status 0.
 set -euo pipefail
 program=$1
 fail() { echo "scaled desktop: FAIL: $*" >&2; exit 1; }
@@ -57,8 +57,10 @@ read -r fx fy fw fh < <(frame_geometry)
 echo "scaled desktop: frame at $fx,$fy, $fw x $fh, on the screen"
 
 # openbox's own title bar: the close button is its right-most, 13 pixels in.
+# F10 typed ahead right after the click reaches the game around the close
+# request: the game must end all the same, with no menu left open.
 read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1
+xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1 key --delay 0 F10 F10
 poll 10 eval '! kill -0 "$game" 2>/dev/null' || fail "the close button did not end the game"
 status=0
 wait "$game" || status=$?

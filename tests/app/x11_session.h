@@ -113,7 +113,12 @@ class Game {
     return true;
   }
 
-  bool Running() { return process.state() != QProcess::NotRunning; }
+  // Whether the program still runs. QProcess learns of an end only from its
+  // event loop or a wait, so this waits for no time.
+  bool Running() {
+    if (process.state() != QProcess::NotRunning) process.waitForFinished(0);
+    return process.state() != QProcess::NotRunning;
+  }
 
   // Left clicks at points of the client area, in one xdotool call: each
   // call costs tens of milliseconds.
@@ -125,7 +130,13 @@ class Game {
     RunTool("xdotool", args);
   }
   void Click(int x, int y) { Clicks({QPoint(x, y)}); }
-  void Keys(const QStringList& keys) { RunTool("xdotool", QStringList{"key", "--delay", "30"} + keys); }
+  // Types `keys` into the window, `delayMs` apart; 0 types them all at once,
+  // as keys typed ahead reach the program.
+  void Keys(const QStringList& keys, int delayMs = 30) {
+    RunTool("xdotool", QStringList{"key", "--delay", QString::number(delayMs)} + keys);
+  }
+  // Gives the window the keyboard focus, as a window manager would.
+  void Focus() { RunTool("xdotool", {"windowfocus", "--sync", QString::number(window)}); }
 
   // Chooses a menu item with the mouse on the menu bar and the keyboard in the
   // menus: item `item` of menu `menu`, or item `subItem` of its submenu.

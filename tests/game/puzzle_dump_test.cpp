@@ -74,5 +74,36 @@ TEST(PuzzleDump, BadArgumentsGiveOneLineAndStatusTwo) {
   EXPECT_EQ(Dump({"--size", "4", "--seed", "4294967295"}).status, 0);
 }
 
+// An output that takes `room` characters and fails every write after them.
+class FullOutput : public std::streambuf {
+ public:
+  explicit FullOutput(std::size_t room) : room_(room) {}
+  std::size_t written = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (written == room_) return traits_type::eof();
+    ++written;
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(PuzzleDump, AFailedWriteStopsTheRunWithOneLineAndStatusOne) {
+  const std::vector<std::string_view> args = {"--size", "4", "--seed", "1", "--count", "100000"};
+  for (std::size_t room : {0, 10, 5000}) {
+    SCOPED_TRACE(room);
+    FullOutput sink(room);
+    std::ostream out(&sink);
+    std::ostringstream err;
+    EXPECT_EQ(RunPuzzleDump(args, out, err), 1);
+    EXPECT_EQ(err.str(), "puzzle-dump: cannot write the output\n");
+    EXPECT_EQ(sink.written, room);
+  }
+}
+
 }  // namespace
 }  // namespace numcage::tools

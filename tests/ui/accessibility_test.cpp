@@ -127,6 +127,31 @@ TEST_F(WindowTest, HiddenCellsAreNotExposed) {
   EXPECT_TRUE(insideListed);
 }
 
+// After a 6 x 6 puzzle and a smaller New, the cells that left the board are
+// hidden; the bus must not be able to select or name them from the old one.
+TEST_F(WindowTest, CellsThatLeftTheBoardTakeNoPressAndForgetTheirPuzzle) {
+  New(6);
+  ClickCell(5, 5);
+  New(4);
+  for (auto [r, c] : {std::pair{5, 5}, std::pair{4, 0}, std::pair{0, 4}}) {
+    SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
+    QAccessibleInterface* cell = Of(window->laGrids[r][c]);
+    EXPECT_TRUE(cell->state().invisible);
+    EXPECT_EQ(cell->text(QAccessible::Name), "");
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->iSelRow, -1);
+    EXPECT_FALSE(cell->state().selected);
+    PressNumber(2);
+    EXPECT_EQ(Text(r, c), "");
+  }
+  // The board itself still takes them, and the arrows still move.
+  Of(window->laGrids[3][3])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window->iSelRow, 3);
+  window->btDone->setFocus();
+  QTest::keyClick(window->btDone, Qt::Key_Left);
+  EXPECT_EQ(window->iSelCol, 2);
+}
+
 TEST_F(WindowTest, ButtonsAndTextBoxesAreNamedByTheirTexts) {
   for (QPushButton* b : {window->btDone, window->btShow, window->bt1, window->bt6, window->btClear, window->btClearAll})
     EXPECT_EQ(Of(b)->text(QAccessible::Name), b->text());

@@ -1,6 +1,10 @@
 // "Done" and "Show" in the window: the verdict as the window reads it from
 // the cells' texts, and the phases. The rules themselves are the game
 // suite's (check_test.cpp).
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+
 #include "window_fixture.h"
 
 namespace numcage::testing {
@@ -27,11 +31,66 @@ class CheckTest : public WindowTest {
 };
 
 TEST_F(CheckTest, GeneratedSolutionEnteredByHandSucceeds) {
-  // The buttons change only once the box is closed.
-  bool doneEnabledDuringBox = false;
-  shell.onInform = [&] { doneEnabledDuringBox = window->btDone->isEnabled(); };
+  // The board is frozen before the box opens, and Show waits for it to close.
+  bool doneEnabledDuringBox = true, clearAllEnabledDuringBox = true, showEnabledDuringBox = true;
+  shell.onInform = [&] {
+    doneEnabledDuringBox = window->btDone->isEnabled();
+    clearAllEnabledDuringBox = window->btClearAll->isEnabled();
+    showEnabledDuringBox = window->btShow->isEnabled();
+  };
   CheckFresh(window->aSolution, true);
-  EXPECT_TRUE(doneEnabledDuringBox);
+  EXPECT_FALSE(doneEnabledDuringBox);
+  EXPECT_FALSE(clearAllEnabledDuringBox);
+  EXPECT_FALSE(showEnabledDuringBox);
+}
+
+// While the verdict box is open, presses through the accessibility bus reach
+// the window behind it as no click can: none may act, and none may check
+// the puzzle again.
+TEST_F(CheckTest, PressActionsBehindTheVerdictBoxDoNothing) {
+  auto press = [](QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_TRUE(a && a->actionInterface()) << w->objectName().toStdString();
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  };
+  ClickCell(2, 2);
+  PressNumber(3);
+  const QString before = Text(1, 1);
+  shell.onInform = [&] {
+    if (shell.boxes.size() > 1) return;
+    QMessageBox box(QMessageBox::Information, "Numcage", "the verdict", QMessageBox::Ok, window.get());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    for (QWidget* w : std::initializer_list<QWidget*>{window->laGrids[1][1], window->bt5, window->btClear,
+                                                      window->btDone, window->btShow})
+      press(w);
+    // A button's press action releases it a moment later, and only then clicks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->bt5->isDown() && !window->btClear->isDown(); }));
+    box.close();
+  };
+  Press(window->btDone);
+  EXPECT_EQ(shell.boxes.size(), 1u) << "one check of one puzzle";
+  EXPECT_EQ(window->iSelRow, -1);
+  EXPECT_EQ(Text(1, 1), before);
+  EXPECT_EQ(Text(2, 2), "3");
+  EXPECT_FALSE(Highlighted(1, 1));
+  EXPECT_TRUE(window->btShow->isEnabled()) << "the verdict was wrong";
+  EXPECT_EQ(Text(0, 0), "") << "Show was not pressed";
+}
+
+TEST_F(CheckTest, AfterAWrongVerdictTheFocusIsOnShowAndSpaceReveals) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->btDone->setFocus();
+  QTest::keyClick(window->btDone, Qt::Key_Space);
+  ASSERT_EQ(shell.boxes.size(), 1u);
+  ASSERT_EQ(shell.boxes[0].text, kNotSolvedText);
+  EXPECT_EQ(QApplication::focusWidget(), window->btShow);
+  EXPECT_EQ(window->btShow->focusPolicy(), Qt::ClickFocus) << "Show stays out of the Tab order";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Text(0, 0), QString::number(window->aSolution[0][0]));
+  EXPECT_FALSE(window->btShow->isEnabled());
 }
 
 // What only the window's texts can hold: empty cells and numbers above N.

@@ -1,6 +1,8 @@
 // The board's keys, sent as real key events to whichever control has the
 // focus, in every phase of play; and the double-click on a cell.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -118,7 +120,12 @@ TEST_F(KeyTest, EveryKeyInEveryPhaseWithEveryControlFocused) {
       {"a digit with nothing selected writes nothing",
        [](KeyTest& t) { t.ClickCell(1, 2); }, Qt::Key_4, {}, unchanged},
       {"7 is no number of the board", none, Qt::Key_7, {}, unchanged},
+      {"Shift+3, as the digit row of a French keyboard gives it, writes 3", none, Qt::Key_3,
+       Qt::ShiftModifier, writes("3")},
       {"Ctrl+3 is not a digit for the board", none, Qt::Key_3, Qt::ControlModifier, unchanged},
+      {"Alt+3 is not a digit for the board", none, Qt::Key_3, Qt::AltModifier, unchanged},
+      {"Ctrl+Shift+3 is not a digit for the board", none, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier,
+       unchanged},
       {"F10 opens the Puzzle menu on New", none, Qt::Key_F10, {},
        [](KeyTest& t, Board& b) { b.popup = t.window->mPuzzle; }},
   };
@@ -185,6 +192,76 @@ TEST_F(KeyTest, KeysWhileAMenuOrAMessageBoxIsOpenLeaveTheBoardAlone) {
   // Return closes the box.
   QTest::keyClick(&box, Qt::Key_Return);
   EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(KeyTest, EscapeFromAMenuGivesTheKeysBackToTheBoard) {
+  QWidget* before = window->bt3;
+  before->setFocus();
+  ClickCell(1, 1);
+  // The offscreen platform leaves a closed popup the active window, where a
+  // desktop gives the activation back to the main window: do that.
+  auto escape = [&](QMenu* menu) {
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+  };
+  Key(Qt::Key_F10);
+  ASSERT_EQ(QApplication::activePopupWidget(), window->mPuzzle);
+  escape(window->mPuzzle);
+  EXPECT_EQ(window->menuBar()->activeAction(), nullptr) << "the bar still shows a highlight";
+  EXPECT_EQ(QApplication::focusWidget(), before);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(window->iSelRow, 2);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Return opened a menu again";
+  // Right in a menu goes along the bar; Escape there gives the keys back
+  // all the same.
+  Key(Qt::Key_F10);
+  QTest::keyClick(window->mPuzzle, Qt::Key_Right);
+  ASSERT_EQ(QApplication::activePopupWidget(), window->mOptions);
+  escape(window->mOptions);
+  EXPECT_EQ(window->menuBar()->activeAction(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), before);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(window->iSelRow, 1);
+}
+
+// Keys typed ahead of Exit or of a close request, still queued when the
+// window closes: none acts, no menu opens, and the event loop ends.
+TEST_F(KeyTest, KeysQueuedBehindACloseDoNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(TfNumcage&)> close;
+  };
+  const Case cases[] = {
+      {"Puzzle > Exit", [](TfNumcage& w) { w.mPuzzleExit->trigger(); }},
+      {"a close request", [](TfNumcage& w) {
+         QCloseEvent event;
+         QApplication::sendEvent(&w, &event);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kFixedSeed);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ClickCell(1, 1);
+    window->btDone->setFocus();
+    QTimer::singleShot(0, window.get(), [&] {
+      c.close(*window);
+      for (int key : {Qt::Key_F10, Qt::Key_4, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(window->btDone, static_cast<Qt::Key>(key));
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Text(1, 1), "");
+    EXPECT_EQ(window->iSelRow, 1);
+    EXPECT_TRUE(shell.boxes.empty()) << "Space pressed Done";
+  }
 }
 
 TEST_F(WindowTest, TabOrderStaysAndSpacePressesTheFocusedButton) {
