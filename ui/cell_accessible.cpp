@@ -1,32 +1,116 @@
 #include "cell_accessible.h"
 
-#include "layout.h"
-#include "widgets.h"
+#include <QAccessible>
+#include <QFontMetrics>
 
-#include <QWidget>
+#include "layout.h"
+#include "texts.h"
+#include "widgets.h"
 
 namespace numcage {
 
 namespace {
 
+// The notification inside the announcer: its name is the last message.
+class AnnouncementAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncementAccessible(QWidget* notification)
+      : QAccessibleWidget(notification, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    return static_cast<Announcer*>(widget()->parentWidget())->message();
+  }
+};
+
 QAccessibleInterface* CellFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("numcage::BoardTable")) return new TBoardAccessible(static_cast<BoardTable*>(object));
   if (!object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("numcage::TStaticText")) {
     auto* text = static_cast<TStaticText*>(object);
     if (text->isCell()) return new TCellAccessible(text);
   }
   if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(layout::kClientName))
-    return new TClientAccessible(static_cast<QWidget*>(object));
+    return new TClientAccessible(widget);
+  if (className == QLatin1String("numcage::Announcer")) return new QAccessibleWidget(widget, QAccessible::StatusBar);
+  if (className == QLatin1String("QWidget") && qobject_cast<Announcer*>(widget->parentWidget()))
+    return new AnnouncementAccessible(widget);
   return nullptr;
 }
+
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 }  // namespace
 
 QString CellValueText(const QString& text) { return text.isEmpty() ? QStringLiteral("empty") : text; }
 
+BoardTable::BoardTable(QWidget* client) : QObject(client) { setObjectName("board"); }
+
+void BoardTable::AddCell(TStaticText* text, int row, int col) {
+  cells_[row][col] = text;
+  text->setCell(this, row, col);
+  AddPart(text);
+}
+
+TBoardAccessible::TBoardAccessible(BoardTable* board) : QAccessibleObject(board) {}
+
+QAccessibleInterface* TBoardAccessible::parent() const { return Of(board()->client()); }
+
+QAccessibleInterface* TBoardAccessible::child(int index) const {
+  const int n = board()->size();
+  return index >= 0 && index < n * n ? Of(board()->cell(index / n, index % n)) : nullptr;
+}
+
+int TBoardAccessible::childCount() const { return board()->size() * board()->size(); }
+
+int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (!child) return -1;
+  auto* text = qobject_cast<TStaticText*>(child->object());
+  const int n = board()->size();
+  if (!text || text->board() != board() || text->row() >= n || text->column() >= n) return -1;
+  return text->row() * n + text->column();
+}
+
+QString TBoardAccessible::text(QAccessible::Text t) const { return t == QAccessible::Name ? QString(kBoardName) : QString(); }
+
+QAccessible::State TBoardAccessible::state() const {
+  QAccessible::State s;
+  s.invisible = !board()->client()->isVisible();
+  return s;
+}
+
+QRect TBoardAccessible::rect() const {
+  const int n = board()->size();
+  if (n == 0) return {};
+  return Of(board()->cell(0, 0))->rect().united(Of(board()->cell(n - 1, n - 1))->rect());
+}
+
+QWindow* TBoardAccessible::window() const { return parent() ? parent()->window() : nullptr; }
+
+void* TBoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+}
+
+QAccessibleInterface* TBoardAccessible::cellAt(int row, int column) const {
+  const int n = board()->size();
+  return row >= 0 && row < n && column >= 0 && column < n ? Of(board()->cell(row, column)) : nullptr;
+}
+
+int TBoardAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }
+
+QList<QAccessibleInterface*> TBoardAccessible::selectedCells() const {
+  QList<QAccessibleInterface*> selected;
+  for (int r = 0; r < board()->size(); ++r)
+    for (int c = 0; c < board()->size(); ++c)
+      if (board()->cell(r, c)->isSelectedCell()) selected.append(Of(board()->cell(r, c)));
+  return selected;
+}
+
 TCellAccessible::TCellAccessible(TStaticText* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
 
 TStaticText* TCellAccessible::cell() const { return static_cast<TStaticText*>(widget()); }
+
+QAccessibleInterface* TCellAccessible::parent() const { return table(); }
 
 QString TCellAccessible::text(QAccessible::Text t) const {
   switch (t) {
@@ -53,25 +137,93 @@ void TCellAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction()) emit cell()->clicked();
 }
 
-QList<QWidget*> TClientAccessible::ShownChildren() const {
-  QList<QWidget*> shown;
+void* TCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+  switch (type) {
+    case QAccessible::TableCellInterface:
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    case QAccessible::TextInterface:
+      return static_cast<QAccessibleTextInterface*>(this);
+    default:
+      return QAccessibleWidget::interface_cast(type);
+  }
+}
+
+bool TCellAccessible::isSelected() const { return cell()->isSelectedCell(); }
+int TCellAccessible::columnIndex() const { return cell()->column(); }
+int TCellAccessible::rowIndex() const { return cell()->row(); }
+QAccessibleInterface* TCellAccessible::table() const { return Of(cell()->board()); }
+
+QString TCellAccessible::text(int startOffset, int endOffset) const {
+  return cell()->text().mid(startOffset, endOffset - startOffset);
+}
+
+int TCellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }
+
+QRect TCellAccessible::characterRect(int offset) const {
+  const QString text = cell()->text();
+  if (offset < 0 || offset >= text.size()) return {};
+  // The number stands centred in the cell's text.
+  const QFontMetrics metrics(cell()->font());
+  const QRect whole = metrics.boundingRect(cell()->rect(), static_cast<int>(cell()->alignment()), text);
+  const int left = whole.left() + metrics.horizontalAdvance(text.left(offset));
+  const QRect glyph(left, whole.top(), metrics.horizontalAdvance(text.at(offset)), whole.height());
+  return QRect(cell()->mapToGlobal(glyph.topLeft()), glyph.size());
+}
+
+int TCellAccessible::offsetAtPoint(const QPoint& point) const {
+  for (int i = 0; i < characterCount(); ++i)
+    if (characterRect(i).contains(point)) return i;
+  return -1;
+}
+
+QString TCellAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  *startOffset = offset;
+  *endOffset = offset;
+  return {};
+}
+
+QList<QObject*> TClientAccessible::Children() const {
+  const auto* board = widget()->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly);
+  QList<QObject*> shown;
+  bool boardListed = false;
   for (QObject* o : widget()->children()) {
     auto* w = qobject_cast<QWidget*>(o);
-    if (w && !w->isWindow() && !w->isHidden()) shown.append(w);
+    if (!w || w->isWindow() || w->isHidden()) continue;
+    if (board && board->IsPart(w)) {
+      // The board stands where its first part does.
+      if (!boardListed) shown.append(const_cast<BoardTable*>(board));
+      boardListed = true;
+      continue;
+    }
+    shown.append(w);
   }
   return shown;
 }
 
-int TClientAccessible::childCount() const { return static_cast<int>(ShownChildren().size()); }
+int TClientAccessible::childCount() const { return static_cast<int>(Children().size()); }
 
 QAccessibleInterface* TClientAccessible::child(int index) const {
-  const QList<QWidget*> shown = ShownChildren();
-  return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+  const QList<QObject*> shown = Children();
+  return index >= 0 && index < shown.size() ? Of(shown[index]) : nullptr;
 }
 
 int TClientAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child || !child->object()) return -1;
-  return static_cast<int>(ShownChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+  return static_cast<int>(Children().indexOf(child->object()));
+}
+
+Announcer::Announcer(QWidget* client) : QWidget(client), notification_(new QWidget(this)) {
+  setObjectName("announcer");
+  notification_->setObjectName("announcement");
+  // Never drawn: a screen reader hears it, nobody sees it.
+  hide();
+}
+
+void Announcer::Say(const QString& message) {
+  message_ = message;
+  QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+  emit said(message_);
 }
 
 void InstallCellAccessibility() {

@@ -1,28 +1,134 @@
-// What a screen reader learns of a board cell: its place and its area's clue
-// as the name, its number (or "empty") as the value and description, whether
-// it is the selected cell, and a press action that clicks it.
+// What a screen reader learns of the board: a table of the puzzle's N x N
+// cells. Each cell gives its place and its area's clue as the name, its
+// number (or "empty") as the description, its number as its text, whether it
+// is the selected cell, and a press action that clicks it. Beside the board,
+// the window's announcements: short messages a screen reader speaks when
+// they are made, such as the number just written.
 #pragma once
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include "game/puzzle.h"
 
 namespace numcage {
 
 class TStaticText;
 
-class TCellAccessible : public QAccessibleWidget {
+// The board as one object: its cells, and the other widgets it is drawn with
+// (the shapes and the clues), which assistive technology does not list. Not a
+// widget, so the cells keep their places in the client area.
+class BoardTable : public QObject {
+  Q_OBJECT
+ public:
+  explicit BoardTable(QWidget* client);
+
+  // Registers cell (row, col) and tells the text so.
+  void AddCell(TStaticText* text, int row, int col);
+  // Registers a widget that draws part of the board.
+  void AddPart(QWidget* part) { parts_.insert(part); }
+  bool IsPart(const QWidget* widget) const { return parts_.contains(const_cast<QWidget*>(widget)); }
+
+  // The puzzle's size: the table has size() rows and columns.
+  int size() const { return size_; }
+  void setSize(int size) { size_ = size; }
+  TStaticText* cell(int row, int col) const { return cells_[row][col]; }
+  QWidget* client() const { return static_cast<QWidget*>(parent()); }
+
+ private:
+  TTable<TStaticText*> cells_{};
+  QSet<QWidget*> parts_;
+  int size_ = 0;
+};
+
+class TBoardAccessible : public QAccessibleObject, public QAccessibleTableInterface {
+ public:
+  explicit TBoardAccessible(BoardTable* board);
+
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QString text(QAccessible::Text t) const override;
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override;
+  QRect rect() const override;
+  QWindow* window() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int selectedCellCount() const override;
+  QList<QAccessibleInterface*> selectedCells() const override;
+  int columnCount() const override { return board()->size(); }
+  int rowCount() const override { return board()->size(); }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  BoardTable* board() const { return static_cast<BoardTable*>(object()); }
+};
+
+class TCellAccessible : public QAccessibleWidget,
+                        public QAccessibleTableCellInterface,
+                        public QAccessibleTextInterface {
  public:
   explicit TCellAccessible(TStaticText* cell);
 
+  QAccessibleInterface* parent() const override;
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  bool isSelected() const override;
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override;
+  int rowIndex() const override;
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+  // The text interface, read-only: the cell's number, or nothing.
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
   TStaticText* cell() const;
 };
 
-// The window's client area, which lists only its shown controls, so that the
+// The window's client area, which lists only its shown controls, with the
+// board as one table in place of the widgets it is drawn with, so that the
 // cells outside the board are not read out.
 class TClientAccessible : public QAccessibleWidget {
  public:
@@ -33,14 +139,41 @@ class TClientAccessible : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
 
  private:
-  QList<QWidget*> ShownChildren() const;
+  QList<QObject*> Children() const;
 };
 
-// Makes Qt use these interfaces for the board cells and the client area;
-// safe to call again.
+// Speaks short messages through a screen reader, whatever has the focus.
+//
+// Built as the one way found that Orca 43 speaks with Qt 6.4: a hidden
+// object with the notification role, inside one with the status-bar role,
+// sent "shown" with the message as its name; Orca then says the message
+// alone. Qt 6.4 has no announcement event (that came with 6.8), drops a
+// value change from an object with no value interface, and sends a name
+// change without the name; Orca passes over name changes of table cells, a
+// table cell's value, and focus sent again to the object that has it.
+class Announcer : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Announcer(QWidget* client);
+  void Say(const QString& message);
+  // The last message said.
+  const QString& message() const { return message_; }
+  // The notification object inside, whose name is the message.
+  QWidget* notification() const { return notification_; }
+
+ signals:
+  void said(const QString& message);
+
+ private:
+  QWidget* notification_;
+  QString message_;
+};
+
+// Makes Qt use these interfaces for the board, its cells, the client area and
+// the announcements; safe to call again.
 void InstallCellAccessibility();
 
-// What the value of a cell with this text reads.
+// What the description of a cell with this text reads.
 QString CellValueText(const QString& text);
 
 }  // namespace numcage

@@ -126,11 +126,13 @@ void TfNumcage::BuildLayout() {
 
   edRules = MakeMemo(client, "edRules", ToQRect(kRules), RulesLines());
 
+  board_ = new BoardTable(client);
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       auto* shape = new TShape(client);
       shape->setObjectName("shGrid" + TwoDigits(r, c));
       shape->setGeometry(ToQRect(Cell(r, c)));
+      board_->AddPart(shape);
       shGrids[r][c] = shape;
     }
   for (int r = 0; r < kMaxSize; ++r)
@@ -139,7 +141,10 @@ void TfNumcage::BuildLayout() {
       text->setObjectName("laGrid" + TwoDigits(r, c));
       // Short of the cell at top and bottom: those strips take no clicks.
       text->setGeometry(ToQRect(CellText(r, c)));
-      text->setCell(true);
+      board_->AddCell(text, r, c);
+      // The selected cell has the keys, so that a screen reader follows the
+      // selection; the cells are no Tab stops.
+      text->setFocusPolicy(Qt::ClickFocus);
       text->setText("1");
       text->setFont(PixelFont(font(), 25, true));
       text->setAlignment(Qt::AlignCenter);
@@ -176,6 +181,8 @@ void TfNumcage::BuildLayout() {
   laResult->setText("Result");
   laResult->setFont(PixelFont(font(), 13));
   laResult->hide();
+
+  announcer_ = new Announcer(client);
 
   QWidget* tabOrder[] = {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -287,6 +294,7 @@ void TfNumcage::FormCreate() {
       clue->hide();
       // Drawn over the shape and under the number text, which takes the clicks.
       clue->stackUnder(laGrids[r][c]);
+      board_->AddPart(clue);
       laClues[r][c] = clue;
     }
   random.Seed(tickCount_());
@@ -355,10 +363,13 @@ void TfNumcage::mPuzzleNewClick() {
       laGrids[r][c]->setAccessibleName(
           CellName(r + 1, c + 1, areaNumber[k], areas, ClueText(aResults[k]), cellCount[k]));
     }
+  board_->setSize(n);
   // A cell of the last puzzle must not stay the target of the number buttons.
   iSelRow = -1;
   iSelCol = -1;
   AnnounceSelection();
+  // The first puzzle comes with the window, which a screen reader reads.
+  if (isVisible()) announcer_->Say(NewPuzzleText(n));
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
@@ -408,6 +419,12 @@ bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
   const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   if (event.modifiers() & commands) return false;
   const int key = event.key();
+  // A cell is no Tab stop: Tab from it goes on to the first button, as
+  // from the last one, and Shift+Tab back to the last.
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && qobject_cast<TStaticText*>(QApplication::focusWidget())) {
+    (key == Qt::Key_Tab ? static_cast<QWidget*>(btDone) : btClearAll)->setFocus(Qt::TabFocusReason);
+    return true;
+  }
   if (key >= Qt::Key_1 && key <= Qt::Key_6) {
     btNumberClick(key - Qt::Key_0);
     return true;
@@ -456,6 +473,8 @@ void TfNumcage::laGridClick(int row, int col) {
   if (row < 0 || row >= iSize || col < 0 || col >= iSize) return;
   SelectField(shGrids, laGrids, aColours, laClues, row, col, iSelRow, iSelCol);
   AnnounceSelection();
+  // The focus follows the selection: a screen reader then reads the cell.
+  if (iSelRow == row && iSelCol == col) laGrids[row][col]->setFocus(Qt::OtherFocusReason);
 }
 
 void TfNumcage::AnnounceSelection() {
@@ -463,11 +482,15 @@ void TfNumcage::AnnounceSelection() {
     for (int c = 0; c < kMaxSize; ++c) laGrids[r][c]->setSelectedCell(r == iSelRow && c == iSelCol);
 }
 
-void TfNumcage::btNumberClick(int digit) {
-  WriteNumber(shGrids, laGrids, aColours, laClues, QString::number(digit), iSelRow, iSelCol);
-}
+void TfNumcage::btNumberClick(int digit) { WriteAndSay(QString::number(digit)); }
 
-void TfNumcage::btClearClick() { WriteNumber(shGrids, laGrids, aColours, laClues, QString(), iSelRow, iSelCol); }
+void TfNumcage::btClearClick() { WriteAndSay(QString()); }
+
+void TfNumcage::WriteAndSay(const QString& text) {
+  const bool lands = btDone->isEnabled() && iSelRow != -1 && iSelCol != -1;
+  WriteNumber(shGrids, laGrids, aColours, laClues, text, iSelRow, iSelCol);
+  if (lands) announcer_->Say(CellValueText(text));
+}
 
 void TfNumcage::btClearAllClick() {
   if (!btClearAll->isEnabled()) return;
@@ -479,6 +502,7 @@ void TfNumcage::btClearAllClick() {
   iSelRow = -1;
   iSelCol = -1;
   AnnounceSelection();
+  announcer_->Say(kClearedAllText);
 }
 
 void TfNumcage::btDoneClick() {
@@ -511,6 +535,7 @@ void TfNumcage::btShowClick() {
       laGrids[r][c]->setCaption(QString::number(aSolution[r][c]));
     }
   btShow->setEnabled(false);
+  announcer_->Say(kSolutionShownText);
 }
 
 void TfNumcage::SetNextSize(int size) {

@@ -10,6 +10,7 @@
 #include "game/puzzle.h"
 #include "game/puzzle_ahead.h"
 #include "game/random.h"
+#include "cell_accessible.h"
 #include "shell.h"
 #include "texts.h"
 #include "widgets.h"
@@ -120,8 +121,12 @@ class TfNumcage : public QMainWindow {
   void MoveSelection(int rowStep, int colStep);
   // Tells assistive technology which cell is now the selection.
   void AnnounceSelection();
+  // WriteNumber on the selection, and a screen reader hears what landed.
+  void WriteAndSay(const QString& text);
 
   Shell& shell_;
+  BoardTable* board_ = nullptr;
+  Announcer* announcer_ = nullptr;
   std::function<std::uint32_t()> tickCount_;
   // Shown, but the window manager has not told the frame's size yet.
   bool framePending_ = false;

@@ -61,6 +61,10 @@ QString CellName(int row, int col, int area, int areas, const QString& clue, int
          QStringLiteral(", ") + clue + QStringLiteral(", ") + QString::number(cells) + QStringLiteral(" cells");
 }
 
+QString NewPuzzleText(int size) {
+  return QStringLiteral("New puzzle, ") + QString::number(size) + QStringLiteral(" by ") + QString::number(size);
+}
+
 QString WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }
 
 }  // namespace numcage

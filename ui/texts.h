@@ -10,6 +10,14 @@ namespace numcage {
 inline constexpr const char* kSolvedText = "You have successfully solved this Numcage puzzle!";
 inline constexpr const char* kNotSolvedText = "Sorry. Your numbers are no valid solution of this Numcage puzzle !";
 
+// What a screen reader calls the table of the board's cells.
+inline constexpr const char* kBoardName = "Board";
+// What a screen reader hears, unasked, after Clear all, Show and New.
+inline constexpr const char* kClearedAllText = "All cells empty";
+inline constexpr const char* kSolutionShownText = "Solution shown";
+// "New puzzle, 4 by 4".
+QString NewPuzzleText(int size);
+
 QStringList RulesLines();
 QStringList HelpLines();
 

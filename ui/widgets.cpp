@@ -1,12 +1,10 @@
 #include "widgets.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "cell_accessible.h"
 
 namespace numcage {
 
@@ -94,23 +92,14 @@ void TLabel::FitToText() {
 
 TColor TLabel::fontColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
 
-void TStaticText::setCaption(const QString& text) {
-  if (text == this->text()) return;
-  setText(text);
-  if (!cell_) return;
-  QAccessibleValueChangeEvent valueChanged(this, CellValueText(text));
-  QAccessible::updateAccessibility(&valueChanged);
-  QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&descriptionChanged);
+void TStaticText::setCell(BoardTable* board, int row, int col) {
+  board_ = board;
+  row_ = row;
+  col_ = col;
 }
 
-void TStaticText::setSelectedCell(bool selected) {
-  if (selected == selected_) return;
-  selected_ = selected;
-  QAccessible::State changed;
-  changed.selected = true;
-  QAccessibleStateChangeEvent event(this, changed);
-  QAccessible::updateAccessibility(&event);
+void TStaticText::setCaption(const QString& text) {
+  if (text != this->text()) setText(text);
 }
 
 void TStaticText::mousePressEvent(QMouseEvent* event) {

@@ -71,25 +71,29 @@ class TLabel : public QLabel {
   QFont fittedFont_;
 };
 
+class BoardTable;
+
 // A label that reports a left-button click: press and release inside it. The
 // second press of a double-click starts no click of its own.
-// A board cell's text also tells assistive technology about its number and
-// whether it is the selected cell.
+// A board cell's text also tells assistive technology its place in the board
+// and whether it is the selected cell.
 class TStaticText : public TLabel {
   Q_OBJECT
  public:
   using TLabel::TLabel;
 
-  // Marks this text as a board cell, described by TCellAccessible.
-  void setCell(bool cell) { cell_ = cell; }
-  bool isCell() const { return cell_; }
+  // Makes this text cell (row, col) of `board`, as TCellAccessible describes it.
+  void setCell(BoardTable* board, int row, int col);
+  bool isCell() const { return board_ != nullptr; }
+  BoardTable* board() const { return board_; }
+  int row() const { return row_; }
+  int column() const { return col_; }
 
-  // Sets the number shown and announces the new value.
+  // Sets the number shown.
   void setCaption(const QString& text);
 
   bool isSelectedCell() const { return selected_; }
-  // Records whether this is the selected cell and announces a change.
-  void setSelectedCell(bool selected);
+  void setSelectedCell(bool selected) { selected_ = selected; }
 
  signals:
   void clicked();
@@ -100,7 +104,8 @@ class TStaticText : public TLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool cell_ = false;
+  BoardTable* board_ = nullptr;
+  int row_ = -1, col_ = -1;
   bool pressed_ = false;  // a left press that may end in a click
   bool selected_ = false;
 };

@@ -1,10 +1,13 @@
 // What assistive technology reads from the window, through Qt's
 // accessibility interfaces.
 #include <QAccessible>
+#include <QApplication>
+#include <utility>
 #include <QPlainTextEdit>
 #include <map>
 #include <set>
 
+#include "cell_accessible.h"
 #include "window_fixture.h"
 
 namespace numcage::testing {
@@ -113,18 +116,134 @@ TEST_F(WindowTest, TheSelectedCellSaysSoAndPressSelects) {
   EXPECT_FALSE(Of(window->laGrids[2][2])->state().selected);
 }
 
-TEST_F(WindowTest, HiddenCellsAreNotExposed) {
-  QAccessibleInterface* outside = Of(window->laGrids[5][5]);
-  EXPECT_TRUE(outside->state().invisible);
-  QAccessibleInterface* area = Of(client());
-  bool listed = false, insideListed = false;
-  for (int i = 0; i < area->childCount(); ++i) {
-    QObject* o = area->child(i)->object();
-    listed = listed || o == window->laGrids[5][5] || o == window->laGrids[0][5];
-    insideListed = insideListed || o == window->laGrids[4][4];
+// The board as the bus sees it: one table among the client's children, of
+// the puzzle's N x N cells, each at its row and column and reading its
+// number as text; the cells off the board, the shapes and the clues are not
+// listed.
+TEST_F(WindowTest, TheBoardIsATableOfTheShownCells) {
+  for (int size : {5, 4, 6}) {
+    SCOPED_TRACE(::testing::Message() << "size " << size);
+    if (size != 5) New(size);
+    Enter(window->aSolution);
+    ClickCell(0, 0);
+    Press(window->btClear);
+    QAccessibleInterface* area = Of(client());
+    QAccessibleInterface* table = nullptr;
+    for (int i = 0; i < area->childCount(); ++i) {
+      QAccessibleInterface* child = area->child(i);
+      ASSERT_TRUE(child);
+      EXPECT_EQ(area->indexOfChild(child), i);
+      EXPECT_NE(child->role(), QAccessible::Cell) << "a cell outside the table";
+      const bool boardPart = qobject_cast<TShape*>(child->object()) || child->text(QAccessible::Name).endsWith('+');
+      EXPECT_FALSE(boardPart) << child->text(QAccessible::Name).toStdString();
+      if (child->role() == QAccessible::Table) {
+        EXPECT_EQ(table, nullptr) << "two tables";
+        table = child;
+      }
+    }
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->parent()->object(), client());
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->rowCount(), size);
+    EXPECT_EQ(grid->columnCount(), size);
+    EXPECT_EQ(table->childCount(), size * size);
+    EXPECT_EQ(grid->cellAt(size, 0), nullptr);
+    for (int r = 0; r < size; ++r)
+      for (int c = 0; c < size; ++c) {
+        SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
+        QAccessibleInterface* cell = grid->cellAt(r, c);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->object(), window->laGrids[r][c]);
+        EXPECT_EQ(table->child(r * size + c), cell);
+        EXPECT_EQ(table->indexOfChild(cell), r * size + c);
+        EXPECT_EQ(cell->parent(), table);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->rowIndex(), r);
+        EXPECT_EQ(place->columnIndex(), c);
+        EXPECT_EQ(place->table(), table);
+        QAccessibleTextInterface* text = cell->textInterface();
+        ASSERT_TRUE(text);
+        const QString number = r + c == 0 ? QString() : QString::number(window->aSolution[r][c]);
+        EXPECT_EQ(text->text(0, text->characterCount()), number);
+        EXPECT_EQ(cell->text(QAccessible::Description), number.isEmpty() ? "empty" : number);
+        EXPECT_TRUE(table->rect().contains(cell->rect()));
+      }
+    EXPECT_TRUE(grid->cellAt(0, 0)->tableCellInterface()->isSelected());
+    EXPECT_EQ(grid->selectedCells(), QList<QAccessibleInterface*>{grid->cellAt(0, 0)});
+    EXPECT_TRUE(Of(window->laGrids[5][5])->state().invisible || size == 6);
   }
-  EXPECT_FALSE(listed);
-  EXPECT_TRUE(insideListed);
+}
+
+// What a screen reader hears unasked: every message of the window's
+// announcer. (The offscreen platform has no accessibility bridge to see the
+// events themselves go out; the Orca test hears them.)
+class Announcements {
+ public:
+  explicit Announcements(QWidget* window) {
+    auto* announcer = window->findChild<Announcer*>();
+    EXPECT_TRUE(announcer);
+    if (announcer) {
+      QObject::connect(announcer, &Announcer::said, &context_, [this](const QString& m) { said_.append(m); });
+      QAccessibleInterface* note = QAccessible::queryAccessibleInterface(announcer->notification());
+      EXPECT_EQ(note->role(), QAccessible::Notification);
+      EXPECT_EQ(note->parent()->role(), QAccessible::StatusBar);
+    }
+  }
+  QStringList Take() { return std::exchange(said_, {}); }
+
+ private:
+  QObject context_;
+  QStringList said_;
+};
+
+TEST_F(WindowTest, WhatLandsOnTheBoardIsAnnounced) {
+  Announcements heard(window.get());
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  PressNumber(3);
+  QTest::keyClick(window->btDone, Qt::Key_4);
+  EXPECT_EQ(heard.Take(), QStringList{}) << "nothing selected: nothing lands";
+  ClickCell(1, 2);
+  PressNumber(3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(heard.Take(), (QStringList{"3", "5", "empty"}));
+  Press(window->btClearAll);
+  EXPECT_EQ(heard.Take(), QStringList{"All cells empty"});
+  Press(window->btDone);
+  ClickCell(0, 0);
+  PressNumber(2);
+  EXPECT_EQ(heard.Take(), QStringList{}) << "a frozen board takes no numbers";
+  Press(window->btShow);
+  EXPECT_EQ(heard.Take(), QStringList{"Solution shown"});
+  New(4);
+  EXPECT_EQ(heard.Take(), QStringList{"New puzzle, 4 by 4"});
+}
+
+TEST_F(WindowTest, TheSelectedCellHasTheFocusButIsNoTabStop) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->bt2->setFocus();
+  Of(window->laGrids[2][1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(QApplication::focusWidget(), window->laGrids[2][1]);
+  EXPECT_TRUE(Of(window->laGrids[2][1])->state().focused);
+  ClickCell(3, 4);
+  EXPECT_EQ(QApplication::focusWidget(), window->laGrids[3][4]);
+  PressNumber(1);  // the button takes the focus from the cell, as any click on a button
+  EXPECT_EQ(window->iSelRow, 3);
+  window->laGrids[3][4]->setFocus();
+  QTest::keyClick(window->laGrids[3][4], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->btDone);
+  ClickCell(0, 0);
+  QTest::keyClick(window->laGrids[0][0], Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window->btClearAll);
+  // Tab never lands on a cell.
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(qobject_cast<TStaticText*>(QApplication::focusWidget()));
+  }
 }
 
 // After a 6 x 6 puzzle and a smaller New, the cells that left the board are

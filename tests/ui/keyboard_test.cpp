@@ -94,7 +94,13 @@ TEST_F(KeyTest, EveryKeyInEveryPhaseWithEveryControlFocused) {
       b.highlighted.clear();
     };
   };
-  auto movesTo = [](int r, int c) { return [r, c](KeyTest&, Board& b) { Highlight(b, r, c); }; };
+  // The selected cell takes the focus, so that a screen reader reads it.
+  auto movesTo = [](int r, int c) {
+    return [r, c](KeyTest& t, Board& b) {
+      Highlight(b, r, c);
+      b.focus = t.window->laGrids[r][c];
+    };
+  };
   const Case cases[] = {
       {"3 on the main row writes 3", none, Qt::Key_3, {}, writes("3")},
       {"1 on the keypad writes 1", none, Qt::Key_1, Qt::KeypadModifier, writes("1")},
@@ -131,7 +137,8 @@ TEST_F(KeyTest, EveryKeyInEveryPhaseWithEveryControlFocused) {
   };
   const QList<QWidget*> controls = {window->btDone,  window->bt1,        window->bt2,    window->bt3,
                                     window->bt4,     window->bt5,        window->bt6,    window->btClear,
-                                    window->btClearAll, window->btShow,  window->edRules, window->edHelp};
+                                    window->btClearAll, window->btShow,  window->edRules, window->edHelp,
+                                    window->laGrids[1][2], window->laGrids[3][3]};
   for (Phase phase : {Phase::kInPlay, Phase::kAfterVerdict, Phase::kAfterShow})
     for (const Case& c : cases)
       for (QWidget* control : controls) {
@@ -196,8 +203,8 @@ TEST_F(KeyTest, KeysWhileAMenuOrAMessageBoxIsOpenLeaveTheBoardAlone) {
 
 TEST_F(KeyTest, EscapeFromAMenuGivesTheKeysBackToTheBoard) {
   QWidget* before = window->bt3;
-  before->setFocus();
   ClickCell(1, 1);
+  before->setFocus();
   // The offscreen platform leaves a closed popup the active window, where a
   // desktop gives the activation back to the main window: do that.
   auto escape = [&](QMenu* menu) {
@@ -212,6 +219,8 @@ TEST_F(KeyTest, EscapeFromAMenuGivesTheKeysBackToTheBoard) {
   EXPECT_EQ(QApplication::focusWidget(), before);
   Key(Qt::Key_Down);
   EXPECT_EQ(window->iSelRow, 2);
+  before = window->laGrids[2][1];
+  EXPECT_EQ(QApplication::focusWidget(), before);
   Key(Qt::Key_Return);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Return opened a menu again";
   // Right in a menu goes along the bar; Escape there gives the keys back
