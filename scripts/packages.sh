@@ -9,10 +9,11 @@ PACKAGING_PACKAGES=(dpkg-dev file groff-base lintian)
 # Extra for the test suite and the benchmarks: the test libraries, a virtual
 # X server, a window manager and tools that drive real windows, the
 # validators and compilers that check the packaging, and the accessibility
-# bus with its Python client.
+# bus with its Python client, and the screen reader Orca with the speech
+# it talks through.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev "${PACKAGING_PACKAGES[@]}"
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64
-  at-spi2-core python3-pyatspi dbus)
+  at-spi2-core python3-pyatspi dbus orca python3-speechd speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,
 # through sudo when not root.

@@ -19,16 +19,14 @@ the AT-SPI bus up. Exits 0 when every check passes, 1 with the reason on
 standard error otherwise."""
 
 import os
-import re
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-CELL_NAME = re.compile(
-    r"^Row ([1-6]), column ([1-6]), area (\d+) of (\d+), (\d+)([+x/-]), (\d+) cells$")
-SOLVED_TEXT = "You have successfully solved this Numcage puzzle!"
+import by_ear
+from by_ear import CELL_NAME, SOLVED_TEXT
 
 
 def fail(message):
@@ -162,81 +160,11 @@ def hear_board(game):
     """What a listener hears of the board: its size, and for each area its
     clue and cells in reading order, worked out from the cells' names."""
     cells = game.cells()
-    n = int(round(len(cells) ** 0.5))
-    if sorted(cells) != [(r, c) for r in range(1, n + 1) for c in range(1, n + 1)]:
-        fail("the shown cells are no square board: %s" % sorted(cells))
-    areas = {}
-    for (r, c) in sorted(cells):
-        _, _, number, count, value, op, size = CELL_NAME.match(cells[(r, c)].name).groups()
-        area = areas.setdefault(int(number), {"clue": (int(value), op), "size": int(size),
-                                              "of": int(count), "cells": []})
-        if area["clue"] != (int(value), op) or area["size"] != int(size) or area["of"] != int(count):
-            fail("the cells of area %s are heard differently" % number)
-        area["cells"].append((r - 1, c - 1))
-    if sorted(areas) != list(range(1, len(areas) + 1)):
-        fail("area numbers heard: %s" % sorted(areas))
-    for number, area in areas.items():
-        if area["of"] != len(areas) or area["size"] != len(area["cells"]):
-            fail("area %d says %d of %d with %d cells; heard %d areas and %d cells"
-                 % (number, area["size"], area["of"], area["size"], len(areas), len(area["cells"])))
-    return n, list(areas.values()), cells
-
-
-def area_total(op, numbers):
-    """The area's total as the game's check works it out, in reading order."""
-    total = 0
-    for v in numbers:
-        if op == "+":
-            total += v
-        elif total == 0:
-            total = v
-        elif op == "x":
-            total *= v
-        elif op == "-":
-            total = total - v if total >= v else v - total
-        else:
-            total //= v
-    return total
-
-
-def solve(n, areas):
-    """A grid with each number once per row and column that meets every clue."""
-    area_of = {}
-    for area in areas:
-        for cell in area["cells"]:
-            area_of[cell] = area
-    grid = {}
-    order = [(r, c) for r in range(n) for c in range(n)]
-
-    def fits(cell, v):
-        r, c = cell
-        if any(grid.get((r, k)) == v for k in range(n)) or any(grid.get((k, c)) == v for k in range(n)):
-            return False
-        area = area_of[cell]
-        placed = [grid[x] if x != cell else v for x in area["cells"] if x in grid or x == cell]
-        value, op = area["clue"]
-        if len(placed) == len(area["cells"]):
-            return area_total(op, placed) == value
-        if op == "+":
-            return sum(placed) + (len(area["cells"]) - len(placed)) <= value
-        if op == "x":
-            return value % area_total("x", placed) == 0
-        return True
-
-    def fill(i):
-        if i == len(order):
-            return True
-        for v in range(1, n + 1):
-            if fits(order[i], v):
-                grid[order[i]] = v
-                if fill(i + 1):
-                    return True
-                del grid[order[i]]
-        return False
-
-    if not fill(0):
-        fail("the clues heard have no solution")
-    return grid
+    try:
+        n, areas = by_ear.areas_from_names({place: node.name for place, node in cells.items()})
+    except by_ear.Unheard as e:
+        fail(str(e))
+    return n, areas, cells
 
 
 def hear_success(game):
@@ -246,14 +174,14 @@ def hear_success(game):
     return box
 
 
-def by_ear(game, puzzles):
+def play_by_ear(game, puzzles):
     press(game.menu_item("Options", "Puzzle size", "4 x 4"))
     for number in range(puzzles):
         press(game.menu_item("Puzzle", "New"))
         if not wait_for(lambda: len(game.cells()) == 16):
             fail("New did not give a 4 x 4 board")
         n, areas, cells = hear_board(game)
-        grid = solve(n, areas)
+        grid = by_ear.solve(n, areas)
         for (r, c), v in sorted(grid.items()):
             cell = cells[(r + 1, c + 1)]
             press(cell)
@@ -294,7 +222,7 @@ def with_keys(game):
     # Gives the window the keyboard, as a window manager would on start.
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     n, areas, cells = hear_board(game)
-    grid = solve(n, areas)
+    grid = by_ear.solve(n, areas)
     # The first arrow selects the top-left cell; then the rows are walked
     # like a snake, writing each number.
     strokes = ["Down"]
@@ -339,7 +267,7 @@ def main():
     program, mode = sys.argv[1], sys.argv[2]
     game = Game(program)
     if mode == "by-ear":
-        by_ear(game, int(sys.argv[3]))
+        play_by_ear(game, int(sys.argv[3]))
     elif mode == "keys":
         with_keys(game)
     else:
