@@ -37,6 +37,12 @@ constexpr Box Cell(int r, int c) { return {kBoardLeft + kCellSize * c, kBoardTop
 constexpr Box CellText(int r, int c) {
   return {kBoardLeft + kCellSize * c, kBoardTop + kCellStrip + kCellSize * r, kCellSize, kCellSize - 2 * kCellStrip};
 }
+// The clue stands kClueInset inside its cell's top-left corner; with the area
+// borders on, a band of kAreaBand along each side that faces another area,
+// and the clue moved in by as much, so that it never touches the band.
+inline constexpr int kClueInset = 2;
+inline constexpr int kAreaBand = 3;
+constexpr int ClueInset(bool areaBorders) { return areaBorders ? kAreaBand + kClueInset : kClueInset; }
 
 // Number button k (1 to 6) stands at kNumberLeft + kNumberPitch * (k - 1).
 inline constexpr int kNumberLeft = 400;

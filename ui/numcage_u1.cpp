@@ -16,6 +16,7 @@
 #include <cmath>
 #include <vector>
 
+#include "area_edges.h"
 #include "cell_accessible.h"
 #include "game/check.h"
 #include "game/generator.h"
@@ -264,6 +265,8 @@ void TfNumcage::BuildMenu() {
   mOptionsSize5 = addSizeItem("mOptionsSize5", "5 x 5", &TfNumcage::mOptionsSize5Click);
   mOptionsSize6 = addSizeItem("mOptionsSize6", "6 x 6", &TfNumcage::mOptionsSize6Click);
   mOptionsSize5->setChecked(true);
+  mOptionsBorders = addItem(mOptions, "mOptionsBorders", "Area borders", &TfNumcage::mOptionsBordersClick);
+  mOptionsBorders->setCheckable(true);
   mHelp = addMenu(bar, "mHelp", "Help");
   mHelpCopyright = addItem(mHelp, "mHelpCopyright", "Source and copyright", &TfNumcage::mHelpCopyrightClick);
   mHelpWebsite = addItem(mHelp, "mHelpWebsite", "\"Puzzlora\" website", &TfNumcage::mHelpWebsiteClick);
@@ -288,7 +291,7 @@ void TfNumcage::FormCreate() {
     for (int c = 0; c < kMaxSize; ++c) {
       auto* clue = new TLabel(centralWidget());
       clue->setFont(PixelFont(font(), laResult->font().pixelSize()));
-      clue->move(shGrids[r][c]->x() + 2, shGrids[r][c]->y() + 2);
+      clue->move(shGrids[r][c]->x() + ClueInset(false), shGrids[r][c]->y() + ClueInset(false));
       clue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       clue->FitToText();
       clue->hide();
@@ -364,6 +367,7 @@ void TfNumcage::mPuzzleNewClick() {
           CellName(r + 1, c + 1, areaNumber[k], areas, ClueText(aResults[k]), cellCount[k]));
     }
   board_->setSize(n);
+  ShowAreaBorders();
   // A cell of the last puzzle must not stay the target of the number buttons.
   iSelRow = -1;
   iSelCol = -1;
@@ -545,6 +549,21 @@ void TfNumcage::SetNextSize(int size) {
   mOptionsSize6->setChecked(size == 6);
   iNextSize = size;
   puzzleAhead.Prepare(iNextSize, random);
+}
+
+void TfNumcage::mOptionsBordersClick() {
+  // Qt has toggled the mark before this runs: the mark is the setting.
+  bAreaBorders = mOptionsBorders->isChecked();
+  ShowAreaBorders();
+}
+
+void TfNumcage::ShowAreaBorders() {
+  const int inset = ClueInset(bAreaBorders);
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) {
+      shGrids[r][c]->setBands(bAreaBorders ? AreaEdges(iSize, aAreas, r, c) : 0);
+      laClues[r][c]->move(shGrids[r][c]->x() + inset, shGrids[r][c]->y() + inset);
+    }
 }
 
 void TfNumcage::mOptionsSize4Click() { SetNextSize(4); }

@@ -58,6 +58,8 @@ class TfNumcage : public QMainWindow {
   void mOptionsSize4Click();
   void mOptionsSize5Click();
   void mOptionsSize6Click();
+  // Options > Area borders: on, a band along every edge between two areas.
+  void mOptionsBordersClick();
   void mHelpCopyrightClick();
   void mHelpWebsiteClick();
   void mHelpAboutClick();
@@ -71,6 +73,7 @@ class TfNumcage : public QMainWindow {
   std::int32_t iSize = 0;      // size of the puzzle on the board
   std::int32_t iSelRow = -1;   // selected cell, or -1 / -1 for none
   std::int32_t iSelCol = -1;
+  bool bAreaBorders = false;   // Options > Area borders; off at every start
   TIntTable aSolution{};
   TIntTable aAreas{};
   TResults aResults;
@@ -98,12 +101,16 @@ class TfNumcage : public QMainWindow {
   QMenu *mPuzzle = nullptr, *mOptions = nullptr, *mOptionsSize = nullptr, *mHelp = nullptr;
   QAction *mPuzzleNew = nullptr, *mPuzzleExit = nullptr;
   QAction *mOptionsSize4 = nullptr, *mOptionsSize5 = nullptr, *mOptionsSize6 = nullptr;
+  QAction* mOptionsBorders = nullptr;
   QAction *mHelpCopyright = nullptr, *mHelpWebsite = nullptr, *MenuItem1 = nullptr, *mHelpAbout = nullptr;
 
  private:
   void BuildLayout();
   void BuildMenu();
   void SetNextSize(int size);
+  // Gives the board's cells their bands and the clues their places for
+  // the present setting of bAreaBorders.
+  void ShowAreaBorders();
   // Wraps a handler for a control's signal: it runs only while no modal box
   // is open, as for a click, whatever sent the signal (the accessibility bus
   // presses controls behind a modal box).

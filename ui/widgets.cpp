@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "area_edges.h"
+#include "layout.h"
+
 
 namespace numcage {
 
@@ -42,6 +45,19 @@ void TShape::paintEvent(QPaintEvent*) {
   const QRect area = DevicePixels(painter, rect());
   painter.fillRect(area, Qt::black);
   painter.fillRect(area.adjusted(line, line, -line, -line), ToQColor(brushColor_));
+  if (!bands_) return;
+  const int band = std::max(layout::kAreaBand, qRound(layout::kAreaBand * devicePixelRatioF()));
+  const QColor ink = brushColor_ == clBlack ? Qt::white : Qt::black;
+  if (bands_ & kSideTop) painter.fillRect(QRect(area.left(), area.top(), area.width(), band), ink);
+  if (bands_ & kSideBottom) painter.fillRect(QRect(area.left(), area.bottom() + 1 - band, area.width(), band), ink);
+  if (bands_ & kSideLeft) painter.fillRect(QRect(area.left(), area.top(), band, area.height()), ink);
+  if (bands_ & kSideRight) painter.fillRect(QRect(area.right() + 1 - band, area.top(), band, area.height()), ink);
+}
+
+void TShape::setBands(std::uint8_t sides) {
+  if (sides == bands_) return;
+  bands_ = sides;
+  update();
 }
 
 int TMenuBar::WholeDevicePixels(int height) const {

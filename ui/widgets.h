@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QWidget>
+#include <cstdint>
 
 #include "game/puzzle.h"
 
@@ -22,19 +23,25 @@ TColor FromQColor(const QColor& colour);
 QRect DevicePixels(QPainter& painter, const QRect& logical);
 
 // A rectangle filled with its brush colour inside a black outline of whole
-// device pixels: 1 pixel wide at 96 dpi.
+// device pixels: 1 pixel wide at 96 dpi. Along the sides given to
+// setBands, a band of whole device pixels, layout::kAreaBand wide at 96 dpi:
+// black, or white on a black fill, so that it shows on every look.
 class TShape : public QWidget {
   Q_OBJECT
  public:
   explicit TShape(QWidget* parent = nullptr);
   void setBrushColor(TColor colour);
   TColor brushColor() const { return brushColor_; }
+  // The sides with a band, as CellSide bits; 0 for none.
+  void setBands(std::uint8_t sides);
+  std::uint8_t bands() const { return bands_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   TColor brushColor_ = clWhite;
+  std::uint8_t bands_ = 0;
 };
 
 // A menu bar whose height is a whole number of device pixels at the screen's

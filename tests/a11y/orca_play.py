@@ -95,7 +95,14 @@ def main():
     program, log = sys.argv[1], sys.argv[2]
     orca = Orca(log)
     # No switch for accessibility: Qt turns it on because a screen reader runs.
-    game = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    if "ASAN_OPTIONS" in env:
+        # Qt's accessibility bridge holds a copy of each key event until the
+        # screen reader has answered, and leaks the copies still waiting when
+        # the program quits (the key that chose Exit, its release). Memory
+        # errors still fail the test; leaks are the other tests' to find.
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
+    game = subprocess.Popen([program], env=env)
     try:
         play(game, orca)
         status = game.wait(20)

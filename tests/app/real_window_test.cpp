@@ -252,6 +252,82 @@ TEST(RealWindow, DigitsTypedWithShiftOnAFrenchKeyboardWriteNumbers) {
   ExpectCleanExit(game);
 }
 
+// The black run across vertical edge `x` of the client area at height `y`:
+// 2 pixels between two cells of an area, 6 with the area borders on between
+// two areas.
+int BlackRunAcross(Game& game, const QImage& shot, int x, int y) {
+  int from = x, to = x;
+  while (from > x - 10 && IsBlack(game.ClientPixel(shot, from - 1, y))) --from;
+  while (to < x + 10 && IsBlack(game.ClientPixel(shot, to, y))) ++to;
+  return to - from;
+}
+
+// Whether every inner vertical edge of the 5 x 5 board is as wide as the
+// setting asks: areas told apart by their colours on either side.
+bool BordersShown(Game& game, bool on, QString* why) {
+  const QImage shot = game.Shot();
+  int apart = 0;
+  for (int r = 0; r < 5; ++r)
+    for (int c = 1; c < 5; ++c) {
+      const int x = layout::Cell(r, c).left, y = CellCentre(r, c).y() + 10;
+      const bool differ = game.ClientPixel(shot, x - 15, y) != game.ClientPixel(shot, x + 15, y);
+      apart += differ;
+      const int want = on && differ ? 2 * layout::kAreaBand : 2, run = BlackRunAcross(game, shot, x, y);
+      if (run != want) {
+        *why = QString("edge left of cell %1,%2: %3 pixels, not %4").arg(r).arg(c).arg(run).arg(want);
+        return false;
+      }
+    }
+  *why = apart ? "" : "no two areas side by side";
+  return apart > 0;
+}
+
+// Options > Area borders, by mouse and by keys; the menu shows where the
+// Options title stands.
+TEST(RealWindow, AreaBordersByMouseAndByKeys) {
+  Game game;
+  ASSERT_TRUE(game.Start());
+  WaitForBoard(game);
+  game.Focus();
+  QString why;
+  EXPECT_TRUE(BordersShown(game, false, &why)) << why.toStdString();
+  auto openOptionsByKeys = [&] {
+    const int before = game.OwnWindows();
+    game.Keys({"F10", "Right"});
+    return WaitFor([&] { return game.OwnWindows() > before; }, 5000);
+  };
+  // The menu opens under its title: remember where, and close it.
+  ASSERT_TRUE(openOptionsByKeys());
+  const QStringList windows = RunTool("xdotool", {"search", "--onlyvisible", "--pid",
+                                                  QString::number(game.process.processId())})
+                                  .split('\n', Qt::SkipEmptyParts);
+  QRect menu;
+  for (const QString& w : windows)
+    if (w.toULongLong() != game.window) menu = WindowGeometry(w.toULongLong());
+  ASSERT_TRUE(menu.isValid());
+  game.Keys({"Escape", "Escape"});
+  ASSERT_TRUE(WaitFor([&] { return game.OwnWindows() == 1; }, 5000));
+
+  // By mouse: the title, then the lower of the menu's two items.
+  const int before = game.OwnWindows();
+  RunTool("xdotool", {"mousemove", QString::number(menu.x() + 10),
+                      QString::number(game.geometry.y() + game.menuBarHeight / 2), "click", "1"});
+  ASSERT_TRUE(WaitFor([&] { return game.OwnWindows() > before; }, 5000));
+  RunTool("xdotool", {"mousemove", QString::number(menu.x() + menu.width() / 2),
+                      QString::number(menu.y() + menu.height() * 3 / 4), "click", "1"});
+  EXPECT_TRUE(WaitFor([&] { return BordersShown(game, true, &why); }, 5000)) << "by mouse: " << why.toStdString();
+
+  // By keys: F10, Right to Options, Down to the item, Return; off, then on.
+  for (bool on : {false, true}) {
+    ASSERT_TRUE(openOptionsByKeys());
+    game.Keys({"Down", "Return"});
+    EXPECT_TRUE(WaitFor([&] { return BordersShown(game, on, &why); }, 5000))
+        << "by keys, " << on << ": " << why.toStdString();
+  }
+  ASSERT_TRUE(game.Exit());
+  ExpectCleanExit(game);
+}
+
 int EnvCount(const char* name, int fallback) {
   const QByteArray value = qgetenv(name);
   return value.isEmpty() ? fallback : std::max(1, value.toInt());

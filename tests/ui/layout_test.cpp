@@ -129,6 +129,7 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
       {"mOptionsSize4", "4 x 4", "mOptionsSize"},
       {"mOptionsSize5", "5 x 5", "mOptionsSize"},
       {"mOptionsSize6", "6 x 6", "mOptionsSize"},
+      {"mOptionsBorders", "Area borders", "mOptions"},
       {"mHelpCopyright", "Source and copyright", "mHelp"},
       {"mHelpWebsite", "\"Puzzlora\" website", "mHelp"},
       {"MenuItem1", "", "mHelp"},
@@ -154,6 +155,12 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
   EXPECT_FALSE(window->mOptionsSize4->isChecked());
   EXPECT_TRUE(window->mOptionsSize5->isChecked());
   EXPECT_FALSE(window->mOptionsSize6->isChecked());
+  // Area borders: a check item below the size submenu, off at start.
+  const QList<QAction*> options = {window->mOptionsSize->menuAction(), window->mOptionsBorders};
+  EXPECT_EQ(window->mOptions->actions(), options);
+  EXPECT_TRUE(window->mOptionsBorders->isCheckable());
+  EXPECT_FALSE(window->mOptionsBorders->isChecked());
+  EXPECT_FALSE(window->bAreaBorders);
 }
 
 TEST(WindowPlacement, FitsTheFrameOnTheAvailableArea) {

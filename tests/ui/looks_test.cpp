@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "layout.h"
 #include "window_fixture.h"
 
 namespace numcage::testing {
@@ -163,6 +164,141 @@ TEST_F(LooksTest, BoardOutlinesAreWholeDevicePixels) {
       expectRun(true, edgeX(i), edgeY(r) + line, edgeY(r + 1) - line, before, after, "vertical edge");
       expectRun(false, edgeY(i), edgeX(r) + line, edgeX(r + 1) - line, before, after, "horizontal edge");
     }
+}
+
+// With Options > Area borders checked, every edge between two cells of
+// different areas, and only those, is a black run of two bands, whole device
+// pixels at the scale the test runs; on the selected cell its bands are
+// white. The areas come from the window's own table; several seeded boards
+// of each size, through New, Show, selection and a size change.
+class AreaBordersTest : public LooksTest {
+ public:
+  struct Edges {
+    int line, band;
+  };
+  Edges Widths() const {
+    const qreal s = window->devicePixelRatioF();
+    return {std::max(1, qRound(s)), std::max(layout::kAreaBand, qRound(layout::kAreaBand * s))};
+  }
+  // Checks every inner edge of the board in `shot` against the area table,
+  // along the middle of each edge, and the outer edge one outline wide.
+  void ExpectBands(const QImage& shot, const char* when) {
+    SCOPED_TRACE(when);
+    const int n = window->iSize;
+    const qreal s = window->devicePixelRatioF();
+    const auto [line, band] = Widths();
+    const QPoint origin = window->centralWidget()->mapTo(window.get(), QPoint(0, 0));
+    auto edgeX = [&](int c) { return qRound((origin.x() + layout::Cell(0, c).left) * s); };
+    auto edgeY = [&](int r) { return qRound((origin.y() + layout::Cell(r, 0).top) * s); };
+    auto colour = [&](int x, int y) { return shot.pixel(x, y) & 0xFFFFFFu; };
+    int faults = 0;
+    // Along edge `at` (vertical or not), at `along`: from the edge back
+    // `before` pixels in the cell before it and `after` in the cell after,
+    // each pixel black, or white for a band in a selected cell; the next
+    // pixel on either side is neither, but for the black fill of a selected
+    // cell.
+    auto expectRun = [&](bool vertical, int at, int along, int before, int after, bool apart, bool selBefore,
+                         bool selAfter) {
+      auto px = [&](int d) { return vertical ? colour(at + d, along) : colour(along, at + d); };
+      for (int d = -before - 1; d <= after && faults < 10; ++d) {
+        const bool inside = d >= -before && d < after;
+        const bool selected = d < 0 ? selBefore : selAfter;
+        const QRgb ink = selected && apart ? 0xFFFFFFu : 0u;
+        const bool ok = inside ? px(d) == ink : (px(d) != 0u && px(d) != 0xFFFFFFu) || selected;
+        if (!ok) {
+          ADD_FAILURE() << (vertical ? "vertical" : "horizontal") << " edge at device pixel " << at << ", " << along
+                        << ", offset " << d << ": " << std::hex << px(d) << std::dec << ", scale " << s;
+          ++faults;
+        }
+      }
+    };
+    // The look decides: after a verdict the highlighted cell keeps its look
+    // with nothing selected.
+    auto selected = [&](int r, int c) { return Highlighted(r, c); };
+    for (int r = 0; r < n; ++r)
+      for (int i = 0; i <= n; ++i) {
+        // Vertical edge i in row r, between cells (r, i - 1) and (r, i).
+        const bool outer = i == 0 || i == n;
+        const bool apart = !outer && window->aAreas[r][i - 1] != window->aAreas[r][i];
+        const int w = apart ? band : line;
+        // Half way along, away from the clue and the number.
+        const int alongV = (edgeY(r) + edgeY(r + 1)) / 2 + qRound(10 * s);
+        expectRun(true, edgeX(i), alongV, i == 0 ? 0 : w, i == n ? 0 : w, apart, i > 0 && selected(r, i - 1),
+                  i < n && selected(r, i));
+        // Horizontal edge i in column r, between cells (i - 1, r) and (i, r).
+        const bool apartH = !outer && window->aAreas[i - 1][r] != window->aAreas[i][r];
+        const int h = apartH ? band : line;
+        const int alongH = (edgeX(r) + edgeX(r + 1)) / 2 + qRound(20 * s);
+        expectRun(false, edgeY(i), alongH, i == 0 ? 0 : h, i == n ? 0 : h, apartH, i > 0 && selected(i - 1, r),
+                  i < n && selected(i, r));
+      }
+  }
+  void SetBorders(bool on) {
+    if (window->mOptionsBorders->isChecked() != on) window->mOptionsBorders->trigger();
+    ASSERT_EQ(window->bAreaBorders, on);
+  }
+};
+
+TEST_F(AreaBordersTest, BandsLieOnEveryAreaEdgeAndOnlyThere) {
+  for (std::uint32_t seed : {kFixedSeed, 7u, 20261223u}) {
+    Open(seed);
+    for (int size : {4, 5, 6}) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << ", size " << size);
+      New(size);
+      SetBorders(true);
+      ExpectBands(Shot(), "checked");
+      SetBorders(false);
+    }
+  }
+}
+
+TEST_F(AreaBordersTest, UncheckedIsTodaysLookAndTheBandsSurviveEveryChange) {
+  Open(kFixedSeed);
+  ClickCell(0, 0);
+  PressNumber(2);
+  ClickCell(2, 1);
+  const QImage today = Shot();
+  SetBorders(true);
+  ExpectBands(Shot(), "checked during play, a cell selected");
+  EXPECT_EQ(window->iSelRow, 2);
+  EXPECT_EQ(Text(0, 0), "2");
+  EXPECT_TRUE(window->btDone->isEnabled());
+  // The clues stand clear of the bands.
+  for (int r = 0; r < window->iSize; ++r)
+    for (int c = 0; c < window->iSize; ++c)
+      EXPECT_EQ(window->laClues[r][c]->pos() - window->shGrids[r][c]->pos(),
+                QPoint(layout::kAreaBand + layout::kClueInset, layout::kAreaBand + layout::kClueInset));
+  SetBorders(false);
+  EXPECT_EQ(Shot(), today) << "unchecking does not bring back today's look";
+
+  SetBorders(true);
+  ClickCell(3, 3);
+  ExpectBands(Shot(), "another cell selected");
+  Press(window->btDone);
+  ExpectBands(Shot(), "after the verdict");
+  Press(window->btShow);
+  ExpectBands(Shot(), "after Show");
+  window->mOptionsSize6->trigger();
+  ExpectBands(Shot(), "after a size item");
+  EXPECT_EQ(window->iSize, 5);
+  window->mPuzzleNew->trigger();
+  ExpectBands(Shot(), "on the next puzzle");
+  EXPECT_EQ(window->iSize, 6);
+  New(4);
+  SetBorders(false);
+  // The board alone: the focus and the buttons' states differ from a new window's.
+  const QRect board = Region(window->shGrids[0][0]).united(Region(window->shGrids[3][3]));
+  const QImage plain = Shot().copy(board);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(window->laClues[r][c]->pos() - window->shGrids[r][c]->pos(),
+                QPoint(layout::kClueInset, layout::kClueInset));
+  // The same puzzle in a window that never had them: the same News.
+  Open(kFixedSeed);
+  window->mOptionsSize6->trigger();
+  window->mPuzzleNew->trigger();
+  New(4);
+  EXPECT_EQ(Shot().copy(board), plain) << "unchecked after use differs from a window that never had them";
 }
 
 }  // namespace
