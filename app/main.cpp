@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "numcage_u1.h"
-#include "shell.h"
+#include "ui/numcage_u1.h"
+#include "ui/shell.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -22,10 +22,10 @@ void ReportDraws(benchmark::State& state, const RandomSource& random) {
 void BM_Generate(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   RandomSource random(1);
-  TIntTable solution{}, areas{};
+  IntTable solution{}, areas{};
   TResults results;
   for (auto _ : state) {
-    MakePuzzle(n, solution, areas, results, random, Stages::kFast);
+    MakePuzzle(n, solution, areas, results, random, kProgramStages);
     benchmark::DoNotOptimize(results.data());
   }
   ReportDraws(state, random);
@@ -35,9 +35,9 @@ BENCHMARK(BM_Generate)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 void BM_MakeSolution(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   RandomSource random(2);
-  TIntTable solution{};
+  IntTable solution{};
   for (auto _ : state) {
-    fast::MakeSolution(n, solution, random);
+    fast::MakeSolutionFast(n, solution, random);
     benchmark::DoNotOptimize(solution[0].data());
   }
   ReportDraws(state, random);
@@ -47,11 +47,11 @@ BENCHMARK(BM_MakeSolution)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond
 void BM_MakeAreas(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   RandomSource random(3);
-  TIntTable areas{};
-  TCounts counts;
+  IntTable areas{};
+  AreaCounts counts;
   counts.reserve(40);
   for (auto _ : state) {
-    fast::MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+    fast::MakeAreasFast(n, AreaSizeLimit(n), areas, counts, random);
     benchmark::DoNotOptimize(areas[0].data());
   }
   ReportDraws(state, random);
@@ -61,10 +61,10 @@ BENCHMARK(BM_MakeAreas)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
 void BM_MakeResults(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   RandomSource random(4);
-  TIntTable solution{}, areas{};
-  TCounts counts;
-  fast::MakeSolution(n, solution, random);
-  fast::MakeAreas(n, AreaSizeLimit(n), areas, counts, random);
+  IntTable solution{}, areas{};
+  AreaCounts counts;
+  fast::MakeSolutionFast(n, solution, random);
+  fast::MakeAreasFast(n, AreaSizeLimit(n), areas, counts, random);
   random.Seed(4);
   TResults results;
   for (auto _ : state) {
@@ -114,10 +114,10 @@ void BM_GenerateVsBareDraws(benchmark::State& state) {
     for (int round = 0; round < kRounds; ++round) {
       const auto seed = static_cast<std::uint32_t>(600 + round);
       RandomSource random(seed);
-      TIntTable solution{}, areas{};
+      IntTable solution{}, areas{};
       TResults results;
       const auto t0 = Clock::now();
-      for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random, Stages::kFast);
+      for (int i = 0; i < kPuzzles; ++i) MakePuzzle(6, solution, areas, results, random, kProgramStages);
       const auto t1 = Clock::now();
       const std::uint64_t roundDraws = random.Drawn();
       RandomSource bare(seed);

@@ -19,7 +19,7 @@
 #include <chrono>
 #include <vector>
 
-#include "numcage_u1.h"
+#include "ui/numcage_u1.h"
 
 namespace numcage {
 namespace {

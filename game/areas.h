@@ -6,14 +6,10 @@
 #include <cstdint>
 #include <stop_token>
 
-#include "puzzle.h"
-#include "random.h"
+#include "game/puzzle.h"
+#include "game/random.h"
 
 namespace numcage {
-
-// The most entries the scan can record: every area could open and close on
-// its own cell, plus the empty entry the last close appends.
-inline constexpr int kMaxScanEntries = kMaxSize * kMaxSize + 1;
 
 // The chain rule: for every index, each of its cells after the first, in
 // row-major order, is an orthogonal neighbour of the one before it (the same
@@ -47,10 +43,10 @@ bool IsChained(int n, int areaCount, AreaAt areaAt) {
 // Serves any source of draws. Returns the number of attempts it took, or 0
 // when `stop` was requested first, with `areas` and `counts` as they were.
 template <RandomDraws R>
-std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, R& random,
+std::uint64_t MakeAreas(int n, std::int32_t limit, IntTable& areas, AreaCounts& counts, R& random,
                         const std::stop_token& stop = {}) {
   constexpr std::int32_t kFree = -1;
-  TIntTable grid;
+  IntTable grid;
   std::array<std::int32_t, kMaxScanEntries> count{};
   for (std::uint64_t attempts = 1;; ++attempts) {
     if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;

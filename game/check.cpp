@@ -1,4 +1,4 @@
-#include "check.h"
+#include "game/check.h"
 
 #include <array>
 #include <charconv>
@@ -15,7 +15,7 @@ std::int32_t EntryFromText(std::string_view text) {
 
 namespace {
 
-bool CellsAreLatin(int n, const TIntTable& entered) {
+bool CellsAreLatin(int n, const IntTable& entered) {
   bool ok = true;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
@@ -63,10 +63,10 @@ bool Apply(char operation, bool met, std::int32_t& total, std::int32_t v) {
 
 }  // namespace
 
-bool IsSolved(int n, const TIntTable& entered, const TIntTable& areas, const TResults& results) {
+bool IsSolved(int n, const IntTable& entered, const IntTable& areas, const TResults& results) {
   if (!CellsAreLatin(n, entered)) return false;
-  std::array<std::int32_t, kMaxSize * kMaxSize + 1> total{};
-  std::array<bool, kMaxSize * kMaxSize + 1> met{};
+  std::array<std::int32_t, kMaxScanEntries> total{};
+  std::array<bool, kMaxScanEntries> met{};
   if (results.size() > total.size()) return false;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {

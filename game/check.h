@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "puzzle.h"
+#include "game/puzzle.h"
 
 namespace numcage {
 
@@ -20,6 +20,6 @@ std::int32_t EntryFromText(std::string_view text);
 // A '/' area is met when the larger of its numbers divided by the smaller is
 // exactly the target, in whichever order they stand; a '-' area when the
 // larger minus the smaller is the target.
-bool IsSolved(int n, const TIntTable& entered, const TIntTable& areas, const TResults& results);
+bool IsSolved(int n, const IntTable& entered, const IntTable& areas, const TResults& results);
 
 }  // namespace numcage

@@ -13,12 +13,12 @@
 #include <stop_token>
 #include <utility>
 
-#include "areas.h"
-#include "fast/areas.h"
-#include "fast/solution.h"
-#include "puzzle.h"
-#include "random.h"
-#include "solution.h"
+#include "game/areas.h"
+#include "game/fast/fast_areas.h"
+#include "game/fast/fast_solution.h"
+#include "game/puzzle.h"
+#include "game/random.h"
+#include "game/solution.h"
 
 namespace numcage {
 
@@ -28,7 +28,7 @@ namespace numcage {
 // number is not a multiple of its second becomes a '+' area. An index that no
 // cell carries keeps Value 0.
 template <RandomDraws R>
-void MakeResults(int n, const TIntTable& solution, const TIntTable& areas, const TCounts& counts,
+void MakeResults(int n, const IntTable& solution, const IntTable& areas, const AreaCounts& counts,
                  TResults& results, R& random) {
   results.assign(counts.size(), TResult{});
   for (std::size_t k = 0; k < counts.size(); ++k) {
@@ -67,8 +67,12 @@ void MakeResults(int n, const TIntTable& solution, const TIntTable& areas, const
 }
 
 // Which code makes the Latin square and the areas: the stages as their
-// rules read, or the fast ones, which the program uses.
+// rules read, or the fast ones. Both make the same puzzles from the same
+// source; the golden and property tests run both.
 enum class Stages { kPlain, kFast };
+// The program's one choice, for New, the worker that makes the next puzzle
+// ahead, puzzle-dump and the benchmarks.
+inline constexpr Stages kProgramStages = Stages::kFast;
 
 struct Attempts {
   std::uint64_t solution = 0, areas = 0;
@@ -81,16 +85,16 @@ struct Attempts {
 // `countsOut`, when given, receives the areas' recorded cell counts. A stop
 // request ends the work between attempts; the tables and the source are then
 // of no use.
-inline Attempts MakePuzzle(int n, TIntTable& solution, TIntTable& areas, TResults& results, RandomSource& random,
-                           Stages stages, TCounts* countsOut = nullptr, const std::stop_token& stop = {}) {
-  TCounts counts;
+inline Attempts MakePuzzle(int n, IntTable& solution, IntTable& areas, TResults& results, RandomSource& random,
+                           Stages stages, AreaCounts* countsOut = nullptr, const std::stop_token& stop = {}) {
+  AreaCounts counts;
   counts.reserve(kMaxScanEntries);
   const bool fast = stages == Stages::kFast;
   Attempts attempts;
-  attempts.solution = fast ? fast::MakeSolution(n, solution, random, stop) : MakeSolution(n, solution, random, stop);
+  attempts.solution = fast ? fast::MakeSolutionFast(n, solution, random, stop) : MakeSolution(n, solution, random, stop);
   if (attempts.solution == 0) return attempts;
   const std::int32_t limit = AreaSizeLimit(n);
-  attempts.areas = fast ? fast::MakeAreas(n, limit, areas, counts, random, stop)
+  attempts.areas = fast ? fast::MakeAreasFast(n, limit, areas, counts, random, stop)
                         : MakeAreas(n, limit, areas, counts, random, stop);
   if (attempts.areas == 0) return attempts;
   MakeResults(n, solution, areas, counts, results, random);

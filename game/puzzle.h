@@ -14,10 +14,14 @@ inline constexpr int kMaxSize = 6;
 inline constexpr int kMinSize = 4;
 // Every area index has its own colour, so a puzzle has at most this many.
 inline constexpr int kMaxAreas = 15;
+// The most entries the area scan can record, and so the most area indices
+// of a partition: every area could open and close on its own cell, plus the
+// empty entry the last close appends.
+inline constexpr int kMaxScanEntries = kMaxSize * kMaxSize + 1;
 
 template <class T>
-using TTable = std::array<std::array<T, kMaxSize>, kMaxSize>;
-using TIntTable = TTable<std::int32_t>;
+using Table = std::array<std::array<T, kMaxSize>, kMaxSize>;
+using IntTable = Table<std::int32_t>;
 
 // 32-bit colour: red in the lowest byte, then green, then blue.
 using TColor = std::uint32_t;
@@ -42,7 +46,7 @@ struct TResult {
 using TResults = std::vector<TResult>;
 
 // Recorded cell count of each area index, as the area partition leaves it.
-using TCounts = std::vector<std::int32_t>;
+using AreaCounts = std::vector<std::int32_t>;
 
 // Drawn from by index: 0..1 for areas other than pairs, 0..5 for pairs, so
 // that a pair gets '-' and '/' twice as often as '+' and 'x'.

@@ -1,6 +1,6 @@
-#include "puzzle_ahead.h"
+#include "game/puzzle_ahead.h"
 
-#include "generator.h"
+#include "game/generator.h"
 
 namespace numcage {
 
@@ -59,7 +59,7 @@ void PuzzleAhead::Work(const std::stop_token& stop) {
 
     Made made{job, MadePuzzle{job.size, {}, {}, {}}, job.from};
     const bool done = MakePuzzle(job.size, made.puzzle.solution, made.puzzle.areas, made.puzzle.results, made.after,
-                                 Stages::kFast, nullptr, jobStop)
+                                 kProgramStages, nullptr, jobStop)
                           .made();
 
     lock.lock();

@@ -9,8 +9,8 @@
 #include <stop_token>
 #include <thread>
 
-#include "puzzle.h"
-#include "random.h"
+#include "game/puzzle.h"
+#include "game/random.h"
 
 namespace numcage {
 
@@ -18,7 +18,7 @@ namespace numcage {
 // puzzle in their N x N block and 0 elsewhere.
 struct MadePuzzle {
   int size = 0;
-  TIntTable solution{}, areas{};
+  IntTable solution{}, areas{};
   TResults results;
 };
 

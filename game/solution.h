@@ -5,17 +5,28 @@
 #include <cstdint>
 #include <stop_token>
 
-#include "puzzle.h"
-#include "random.h"
+#include "game/puzzle.h"
+#include "game/random.h"
 
 namespace numcage {
+
+// The last row of a square whose rows 0 to N - 2 each hold 1 to N once, with
+// no number twice in a column: every column lacks exactly one number, the
+// one its sum falls short by.
+inline void FillLastRow(int n, IntTable& solution) {
+  for (int c = 0; c < n; ++c) {
+    std::int32_t sum = 0;
+    for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
+    solution[n - 1][c] = RowSums[n] - sum;
+  }
+}
 
 // Fills the N x N block of `solution` with a random Latin square over 1..N,
 // in place; cells outside the block are not touched. Serves any source of
 // draws. Returns the number of attempts it took, or 0 when `stop` was
 // requested first, with the block of no use.
 template <RandomDraws R>
-std::uint64_t MakeSolution(int n, TIntTable& solution, R& random, const std::stop_token& stop = {}) {
+std::uint64_t MakeSolution(int n, IntTable& solution, R& random, const std::stop_token& stop = {}) {
   const auto un = static_cast<std::uint32_t>(n);
   for (std::uint64_t attempts = 1;; ++attempts) {
     if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;
@@ -34,12 +45,7 @@ std::uint64_t MakeSolution(int n, TIntTable& solution, R& random, const std::sto
         if (success) solution[i][c] = v;
       }
     if (!success) continue;
-    // Every column lacks exactly one number: the one its sum falls short by.
-    for (int c = 0; c < n; ++c) {
-      std::int32_t sum = 0;
-      for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
-      solution[n - 1][c] = RowSums[n] - sum;
-    }
+    FillLastRow(n, solution);
     return attempts;
   }
 }

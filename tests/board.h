@@ -11,8 +11,8 @@ namespace numcage::testing {
 
 // Parses a square board into the top-left block of a table whose other cells
 // hold `fill`. Returns the board's size through `n` when given.
-inline TIntTable ParseBoard(std::string_view text, int* n = nullptr, std::int32_t fill = 0) {
-  TIntTable table;
+inline IntTable ParseBoard(std::string_view text, int* n = nullptr, std::int32_t fill = 0) {
+  IntTable table;
   for (auto& row : table) row.fill(fill);
   std::istringstream in{std::string(text)};
   std::string token;
@@ -30,7 +30,7 @@ inline TIntTable ParseBoard(std::string_view text, int* n = nullptr, std::int32_
   return table;
 }
 
-inline std::string FormatBoard(const TIntTable& table, int n) {
+inline std::string FormatBoard(const IntTable& table, int n) {
   std::string out;
   for (int r = 0; r < n; ++r) {
     if (r) out += " / ";

@@ -11,7 +11,7 @@
 
 namespace numcage::testing {
 
-inline bool IsLatinSquare(const TIntTable& s, int n) {
+inline bool IsLatinSquare(const IntTable& s, int n) {
   for (int i = 0; i < n; ++i) {
     unsigned row = 0, col = 0;
     for (int j = 0; j < n; ++j) {
@@ -26,7 +26,7 @@ inline bool IsLatinSquare(const TIntTable& s, int n) {
 
 // Index bounds, true counts of at least 2 for carried indices, counts 0 or 1
 // for the others, and the row-major chain of every area.
-inline std::string AreaFaults(const TIntTable& areas, int n, const TCounts& counts) {
+inline std::string AreaFaults(const IntTable& areas, int n, const AreaCounts& counts) {
   const int L = static_cast<int>(counts.size());
   if (L < 1 || L > kMaxAreas) return "L = " + std::to_string(L);
   std::vector<int> cells(L, 0);
@@ -48,7 +48,7 @@ inline std::string AreaFaults(const TIntTable& areas, int n, const TCounts& coun
 
 // Every carried area's clue is reproduced from the solution numbers, '-' and
 // '/' only on pairs, and indices without cells have Value 0.
-inline std::string ClueFaults(const TIntTable& solution, const TIntTable& areas, int n, const TResults& results) {
+inline std::string ClueFaults(const IntTable& solution, const IntTable& areas, int n, const TResults& results) {
   std::vector<std::vector<int>> numbers(results.size());
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) numbers[static_cast<std::size_t>(areas[r][c])].push_back(solution[r][c]);

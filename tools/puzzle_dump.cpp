@@ -1,4 +1,4 @@
-#include "puzzle_dump.h"
+#include "tools/puzzle_dump.h"
 
 #include <charconv>
 #include <cstdint>
@@ -96,11 +96,11 @@ int RunPuzzleDump(std::span<const std::string_view> args, std::ostream& out, std
   const int n = options->size;
   const auto un = static_cast<std::size_t>(n);
   RandomSource random(options->seed);
-  TIntTable solution{}, areas{};
+  IntTable solution{}, areas{};
   TResults results;
-  TCounts counts;
+  AreaCounts counts;
   for (std::uint64_t k = 1; k <= options->count; ++k) {
-    MakePuzzle(n, solution, areas, results, random, Stages::kFast, &counts);
+    MakePuzzle(n, solution, areas, results, random, kProgramStages, &counts);
     out << "puzzle " << k << "\nsolution\n";
     for (int r = 0; r < n; ++r) PrintRow(out, solution[r], un);
     out << "areas\n";

@@ -12,7 +12,7 @@ enum CellSide : std::uint8_t { kSideTop = 1, kSideRight = 2, kSideBottom = 4, kS
 
 // The sides of cell (r, c) of an n x n board that face a neighbour in
 // another area, as a set of CellSide bits; the board's outer edge is none.
-constexpr std::uint8_t AreaEdges(int n, const TIntTable& areas, int r, int c) {
+constexpr std::uint8_t AreaEdges(int n, const IntTable& areas, int r, int c) {
   const auto differs = [&](int r2, int c2) { return r2 >= 0 && r2 < n && c2 >= 0 && c2 < n && areas[r2][c2] != areas[r][c]; };
   std::uint8_t sides = 0;
   if (differs(r - 1, c)) sides |= kSideTop;

@@ -1,11 +1,11 @@
-#include "cell_accessible.h"
+#include "ui/cell_accessible.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
 
-#include "layout.h"
-#include "texts.h"
-#include "widgets.h"
+#include "ui/layout.h"
+#include "ui/texts.h"
+#include "ui/widgets.h"
 
 namespace numcage {
 
@@ -23,15 +23,15 @@ class AnnouncementAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* CellFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String("numcage::BoardTable")) return new TBoardAccessible(static_cast<BoardTable*>(object));
+  if (className == QLatin1String("numcage::BoardTable")) return new BoardAccessible(static_cast<BoardTable*>(object));
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("numcage::TStaticText")) {
     auto* text = static_cast<TStaticText*>(object);
-    if (text->isCell()) return new TCellAccessible(text);
+    if (text->isCell()) return new CellAccessible(text);
   }
   if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(layout::kClientName))
-    return new TClientAccessible(widget);
+    return new ClientAccessible(widget);
   if (className == QLatin1String("numcage::Announcer")) return new QAccessibleWidget(widget, QAccessible::StatusBar);
   if (className == QLatin1String("QWidget") && qobject_cast<Announcer*>(widget->parentWidget()))
     return new AnnouncementAccessible(widget);
@@ -52,18 +52,18 @@ void BoardTable::AddCell(TStaticText* text, int row, int col) {
   AddPart(text);
 }
 
-TBoardAccessible::TBoardAccessible(BoardTable* board) : QAccessibleObject(board) {}
+BoardAccessible::BoardAccessible(BoardTable* board) : QAccessibleObject(board) {}
 
-QAccessibleInterface* TBoardAccessible::parent() const { return Of(board()->client()); }
+QAccessibleInterface* BoardAccessible::parent() const { return Of(board()->client()); }
 
-QAccessibleInterface* TBoardAccessible::child(int index) const {
+QAccessibleInterface* BoardAccessible::child(int index) const {
   const int n = board()->size();
   return index >= 0 && index < n * n ? Of(board()->cell(index / n, index % n)) : nullptr;
 }
 
-int TBoardAccessible::childCount() const { return board()->size() * board()->size(); }
+int BoardAccessible::childCount() const { return board()->size() * board()->size(); }
 
-int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child) return -1;
   auto* text = qobject_cast<TStaticText*>(child->object());
   const int n = board()->size();
@@ -71,34 +71,34 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return text->row() * n + text->column();
 }
 
-QString TBoardAccessible::text(QAccessible::Text t) const { return t == QAccessible::Name ? QString(kBoardName) : QString(); }
+QString BoardAccessible::text(QAccessible::Text t) const { return t == QAccessible::Name ? QString(kBoardName) : QString(); }
 
-QAccessible::State TBoardAccessible::state() const {
+QAccessible::State BoardAccessible::state() const {
   QAccessible::State s;
   s.invisible = !board()->client()->isVisible();
   return s;
 }
 
-QRect TBoardAccessible::rect() const {
+QRect BoardAccessible::rect() const {
   const int n = board()->size();
   if (n == 0) return {};
   return Of(board()->cell(0, 0))->rect().united(Of(board()->cell(n - 1, n - 1))->rect());
 }
 
-QWindow* TBoardAccessible::window() const { return parent() ? parent()->window() : nullptr; }
+QWindow* BoardAccessible::window() const { return parent() ? parent()->window() : nullptr; }
 
-void* TBoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
   return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
 }
 
-QAccessibleInterface* TBoardAccessible::cellAt(int row, int column) const {
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
   const int n = board()->size();
   return row >= 0 && row < n && column >= 0 && column < n ? Of(board()->cell(row, column)) : nullptr;
 }
 
-int TBoardAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }
+int BoardAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }
 
-QList<QAccessibleInterface*> TBoardAccessible::selectedCells() const {
+QList<QAccessibleInterface*> BoardAccessible::selectedCells() const {
   QList<QAccessibleInterface*> selected;
   for (int r = 0; r < board()->size(); ++r)
     for (int c = 0; c < board()->size(); ++c)
@@ -106,13 +106,13 @@ QList<QAccessibleInterface*> TBoardAccessible::selectedCells() const {
   return selected;
 }
 
-TCellAccessible::TCellAccessible(TStaticText* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
+CellAccessible::CellAccessible(TStaticText* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
 
-TStaticText* TCellAccessible::cell() const { return static_cast<TStaticText*>(widget()); }
+TStaticText* CellAccessible::cell() const { return static_cast<TStaticText*>(widget()); }
 
-QAccessibleInterface* TCellAccessible::parent() const { return table(); }
+QAccessibleInterface* CellAccessible::parent() const { return table(); }
 
-QString TCellAccessible::text(QAccessible::Text t) const {
+QString CellAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
       return cell()->accessibleName();
@@ -124,20 +124,20 @@ QString TCellAccessible::text(QAccessible::Text t) const {
   }
 }
 
-QAccessible::State TCellAccessible::state() const {
+QAccessible::State CellAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
   s.selectable = true;
   s.selected = cell()->isSelectedCell();
   return s;
 }
 
-QStringList TCellAccessible::actionNames() const { return {pressAction()}; }
+QStringList CellAccessible::actionNames() const { return {pressAction()}; }
 
-void TCellAccessible::doAction(const QString& actionName) {
+void CellAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction()) emit cell()->clicked();
 }
 
-void* TCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
   switch (type) {
     case QAccessible::TableCellInterface:
       return static_cast<QAccessibleTableCellInterface*>(this);
@@ -148,18 +148,18 @@ void* TCellAccessible::interface_cast(QAccessible::InterfaceType type) {
   }
 }
 
-bool TCellAccessible::isSelected() const { return cell()->isSelectedCell(); }
-int TCellAccessible::columnIndex() const { return cell()->column(); }
-int TCellAccessible::rowIndex() const { return cell()->row(); }
-QAccessibleInterface* TCellAccessible::table() const { return Of(cell()->board()); }
+bool CellAccessible::isSelected() const { return cell()->isSelectedCell(); }
+int CellAccessible::columnIndex() const { return cell()->column(); }
+int CellAccessible::rowIndex() const { return cell()->row(); }
+QAccessibleInterface* CellAccessible::table() const { return Of(cell()->board()); }
 
-QString TCellAccessible::text(int startOffset, int endOffset) const {
+QString CellAccessible::text(int startOffset, int endOffset) const {
   return cell()->text().mid(startOffset, endOffset - startOffset);
 }
 
-int TCellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }
+int CellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }
 
-QRect TCellAccessible::characterRect(int offset) const {
+QRect CellAccessible::characterRect(int offset) const {
   const QString text = cell()->text();
   if (offset < 0 || offset >= text.size()) return {};
   // The number stands centred in the cell's text.
@@ -170,19 +170,19 @@ QRect TCellAccessible::characterRect(int offset) const {
   return QRect(cell()->mapToGlobal(glyph.topLeft()), glyph.size());
 }
 
-int TCellAccessible::offsetAtPoint(const QPoint& point) const {
+int CellAccessible::offsetAtPoint(const QPoint& point) const {
   for (int i = 0; i < characterCount(); ++i)
     if (characterRect(i).contains(point)) return i;
   return -1;
 }
 
-QString TCellAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+QString CellAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
   *startOffset = offset;
   *endOffset = offset;
   return {};
 }
 
-QList<QObject*> TClientAccessible::Children() const {
+QList<QObject*> ClientAccessible::Children() const {
   const auto* board = widget()->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly);
   QList<QObject*> shown;
   bool boardListed = false;
@@ -200,14 +200,14 @@ QList<QObject*> TClientAccessible::Children() const {
   return shown;
 }
 
-int TClientAccessible::childCount() const { return static_cast<int>(Children().size()); }
+int ClientAccessible::childCount() const { return static_cast<int>(Children().size()); }
 
-QAccessibleInterface* TClientAccessible::child(int index) const {
+QAccessibleInterface* ClientAccessible::child(int index) const {
   const QList<QObject*> shown = Children();
   return index >= 0 && index < shown.size() ? Of(shown[index]) : nullptr;
 }
 
-int TClientAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int ClientAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child || !child->object()) return -1;
   return static_cast<int>(Children().indexOf(child->object()));
 }

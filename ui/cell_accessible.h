@@ -41,14 +41,14 @@ class BoardTable : public QObject {
   QWidget* client() const { return static_cast<QWidget*>(parent()); }
 
  private:
-  TTable<TStaticText*> cells_{};
+  Table<TStaticText*> cells_{};
   QSet<QWidget*> parts_;
   int size_ = 0;
 };
 
-class TBoardAccessible : public QAccessibleObject, public QAccessibleTableInterface {
+class BoardAccessible : public QAccessibleObject, public QAccessibleTableInterface {
  public:
-  explicit TBoardAccessible(BoardTable* board);
+  explicit BoardAccessible(BoardTable* board);
 
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int index) const override;
@@ -86,11 +86,11 @@ class TBoardAccessible : public QAccessibleObject, public QAccessibleTableInterf
   BoardTable* board() const { return static_cast<BoardTable*>(object()); }
 };
 
-class TCellAccessible : public QAccessibleWidget,
+class CellAccessible : public QAccessibleWidget,
                         public QAccessibleTableCellInterface,
                         public QAccessibleTextInterface {
  public:
-  explicit TCellAccessible(TStaticText* cell);
+  explicit CellAccessible(TStaticText* cell);
 
   QAccessibleInterface* parent() const override;
   QString text(QAccessible::Text t) const override;
@@ -130,9 +130,9 @@ class TCellAccessible : public QAccessibleWidget,
 // The window's client area, which lists only its shown controls, with the
 // board as one table in place of the widgets it is drawn with, so that the
 // cells outside the board are not read out.
-class TClientAccessible : public QAccessibleWidget {
+class ClientAccessible : public QAccessibleWidget {
  public:
-  explicit TClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+  explicit ClientAccessible(QWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
 
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;

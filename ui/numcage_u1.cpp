@@ -1,4 +1,4 @@
-#include "numcage_u1.h"
+#include "ui/numcage_u1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,13 +16,13 @@
 #include <cmath>
 #include <vector>
 
-#include "area_edges.h"
-#include "cell_accessible.h"
 #include "game/check.h"
 #include "game/generator.h"
-#include "layout.h"
-#include "placement.h"
-#include "texts.h"
+#include "ui/area_edges.h"
+#include "ui/cell_accessible.h"
+#include "ui/layout.h"
+#include "ui/placement.h"
+#include "ui/texts.h"
 
 namespace numcage {
 
@@ -232,7 +232,7 @@ void TfNumcage::showEvent(QShowEvent* event) {
 }
 
 void TfNumcage::BuildMenu() {
-  auto* bar = new TMenuBar(this);
+  auto* bar = new WholePixelMenuBar(this);
   setMenuBar(bar);
   bar->setObjectName("mMenu");
   // The bar's captions in the desktop's menu font, like its drop-downs, not
@@ -332,7 +332,7 @@ void TfNumcage::mPuzzleNewClick() {
       }
     aResults = std::move(made.results);
   } else {
-    MakePuzzle(n, aSolution, aAreas, aResults, random, Stages::kFast);
+    MakePuzzle(n, aSolution, aAreas, aResults, random, kProgramStages);
   }
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
@@ -515,7 +515,7 @@ void TfNumcage::btDoneClick() {
   iSelRow = -1;
   iSelCol = -1;
   AnnounceSelection();
-  TIntTable entered{};
+  IntTable entered{};
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(laGrids[r][c]->text().toStdString());
   const bool solved = IsSolved(iSize, entered, aAreas, aResults);
@@ -579,7 +579,7 @@ void TfNumcage::mHelpWebsiteClick() {
 
 void TfNumcage::mHelpAboutClick() { shell_.Inform(this, AboutTitle(), AboutText()); }
 
-void SelectField(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, int row, int col,
+void SelectField(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, int row, int col,
                  std::int32_t& selRow, std::int32_t& selCol) {
   if (!fNumcage || !fNumcage->btDone->isEnabled()) return;
   // The look alone decides: a cell is highlighted exactly when its fill is black.
@@ -598,7 +598,7 @@ void SelectField(TShapes& shapes, TTexts& texts, const TColours& colours, TClues
   selCol = col;
 }
 
-void WriteNumber(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, const QString& text,
+void WriteNumber(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, const QString& text,
                  int row, int col) {
   if (!fNumcage || !fNumcage->btDone->isEnabled()) return;
   if (row == -1 || col == -1) return;

@@ -10,10 +10,10 @@
 #include "game/puzzle.h"
 #include "game/puzzle_ahead.h"
 #include "game/random.h"
-#include "cell_accessible.h"
-#include "shell.h"
-#include "texts.h"
-#include "widgets.h"
+#include "ui/cell_accessible.h"
+#include "ui/shell.h"
+#include "ui/texts.h"
+#include "ui/widgets.h"
 
 class QAction;
 class QKeyEvent;
@@ -23,10 +23,10 @@ class QPushButton;
 
 namespace numcage {
 
-using TShapes = TTable<TShape*>;
-using TTexts = TTable<TStaticText*>;
-using TClues = TTable<TLabel*>;
-using TColours = TTable<TColor>;
+using ShapeTable = Table<TShape*>;
+using TextTable = Table<TStaticText*>;
+using ClueTable = Table<TLabel*>;
+using ColourTable = Table<TColor>;
 
 // Milliseconds since the system started, cut to 32 bits: the seed of a new
 // window's random source.
@@ -74,13 +74,13 @@ class TfNumcage : public QMainWindow {
   std::int32_t iSelRow = -1;   // selected cell, or -1 / -1 for none
   std::int32_t iSelCol = -1;
   bool bAreaBorders = false;   // Options > Area borders; off at every start
-  TIntTable aSolution{};
-  TIntTable aAreas{};
+  IntTable aSolution{};
+  IntTable aAreas{};
   TResults aResults;
-  TColours aColours{};  // each cell's area colour: its normal background
-  TShapes shGrids{};
-  TTexts laGrids{};
-  TClues laClues{};
+  ColourTable aColours{};  // each cell's area colour: its normal background
+  ShapeTable shGrids{};
+  TextTable laGrids{};
+  ClueTable laClues{};
 
   // The random source of every New; seeded once in FormCreate.
   RandomSource random;
@@ -156,13 +156,13 @@ extern TfNumcage* fNumcage;
 // back to its normal look and leaves nothing selected; any other cell becomes
 // the highlighted selection, and the cell selected before gets its normal look.
 // Does nothing unless the window's "Done" button is enabled.
-void SelectField(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, int row, int col,
+void SelectField(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, int row, int col,
                  std::int32_t& selRow, std::int32_t& selCol);
 
 // Writes `text` into cell (row, col) and gives it its normal look; the
 // selection stays. Does nothing when no cell is given (-1) or unless the
 // window's "Done" button is enabled.
-void WriteNumber(TShapes& shapes, TTexts& texts, const TColours& colours, TClues& clues, const QString& text,
+void WriteNumber(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, const QString& text,
                  int row, int col);
 
 }  // namespace numcage

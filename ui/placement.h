@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "layout.h"
+#include "ui/layout.h"
 
 namespace numcage::placement {
 

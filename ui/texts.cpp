@@ -1,4 +1,4 @@
-#include "texts.h"
+#include "ui/texts.h"
 
 #ifndef NUMCAGE_WEBSITE_URL
 #error "NUMCAGE_WEBSITE_URL must be defined by the build"

@@ -1,12 +1,12 @@
-#include "widgets.h"
+#include "ui/widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "area_edges.h"
-#include "layout.h"
+#include "ui/area_edges.h"
+#include "ui/layout.h"
 
 
 namespace numcage {
@@ -60,7 +60,7 @@ void TShape::setBands(std::uint8_t sides) {
   update();
 }
 
-int TMenuBar::WholeDevicePixels(int height) const {
+int WholePixelMenuBar::WholeDevicePixels(int height) const {
   // The smallest height not below the style's whose device size is whole; at
   // a scale of s = p / q that is at most q - 1 pixels more.
   const qreal s = devicePixelRatioF();
@@ -69,17 +69,17 @@ int TMenuBar::WholeDevicePixels(int height) const {
   return height;
 }
 
-QSize TMenuBar::sizeHint() const {
+QSize WholePixelMenuBar::sizeHint() const {
   const QSize hint = QMenuBar::sizeHint();
   return {hint.width(), WholeDevicePixels(hint.height())};
 }
 
-QSize TMenuBar::minimumSizeHint() const {
+QSize WholePixelMenuBar::minimumSizeHint() const {
   const QSize hint = QMenuBar::minimumSizeHint();
   return {hint.width(), WholeDevicePixels(hint.height())};
 }
 
-int TMenuBar::heightForWidth(int width) const { return WholeDevicePixels(QMenuBar::heightForWidth(width)); }
+int WholePixelMenuBar::heightForWidth(int width) const { return WholeDevicePixels(QMenuBar::heightForWidth(width)); }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setAutoFillBackground(false); }
 

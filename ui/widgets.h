@@ -47,7 +47,7 @@ class TShape : public QWidget {
 // A menu bar whose height is a whole number of device pixels at the screen's
 // scale, so that the client area below it, and every outline in it, starts
 // on a device pixel.
-class TMenuBar : public QMenuBar {
+class WholePixelMenuBar : public QMenuBar {
   Q_OBJECT
  public:
   using QMenuBar::QMenuBar;
@@ -89,7 +89,7 @@ class TStaticText : public TLabel {
  public:
   using TLabel::TLabel;
 
-  // Makes this text cell (row, col) of `board`, as TCellAccessible describes it.
+  // Makes this text cell (row, col) of `board`, as CellAccessible describes it.
   void setCell(BoardTable* board, int row, int col);
   bool isCell() const { return board_ != nullptr; }
   BoardTable* board() const { return board_; }

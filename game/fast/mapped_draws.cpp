@@ -1,8 +1,8 @@
-#include "mapped_draws.h"
+#include "game/fast/mapped_draws.h"
 
 #include <algorithm>
 
-#include "vector_unit.h"
+#include "game/fast/vector_unit.h"
 
 namespace numcage::fast {
 

@@ -1,4 +1,4 @@
-#include "vector_unit.h"
+#include "game/fast/vector_unit.h"
 
 namespace numcage::fast {
 

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "game/puzzle.h"
-#include "layout.h"
-#include "x11_session.h"
+#include "tests/app/x11_session.h"
+#include "ui/layout.h"
 
 namespace numcage::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include <QThread>
 #include <vector>
 
-#include "layout.h"
+#include "ui/layout.h"
 
 #ifndef NUMCAGE_PROGRAM
 #error "NUMCAGE_PROGRAM must name the built program"

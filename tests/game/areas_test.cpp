@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "board.h"
+#include "game/fast/area_links.h"
 #include "game/generator.h"
-#include "scripted_random.h"
+#include "tests/board.h"
+#include "tests/scripted_random.h"
 
 namespace numcage {
 namespace {
@@ -33,25 +34,25 @@ const Draws kAllZeroFour(16, 0);
 
 TEST(MakeAreas, ScriptedScanAndMergeGiveTheKnownDivision) {
   ScriptedRandom random(Concat({kScanDraws, {2, 0}}));
-  TIntTable areas{};
-  TCounts counts;
+  IntTable areas{};
+  AreaCounts counts;
   MakeAreas(4, 2, areas, counts, random);
   EXPECT_TRUE(random.exhausted());
   EXPECT_EQ(random.asked(), Draws(18, 3));
   EXPECT_EQ(FormatBoard(areas, 4), "0 0 1 1 / 2 3 3 4 / 2 5 6 4 / 2 5 6 6");
-  EXPECT_EQ(counts, (TCounts{2, 2, 3, 2, 2, 2, 3, 1, 1, 0}));
+  EXPECT_EQ(counts, (AreaCounts{2, 2, 3, 2, 2, 2, 3, 1, 1, 0}));
 }
 
 TEST(MakeAreas, MergeThatBreaksTheChainRejectsTheAttempt) {
   // (3,0) joins its right neighbour's area: (2,1) (3,0) (3,1) is no chain.
   // The next attempt starts from scratch and is accepted.
   ScriptedRandom random(Concat({kScanDraws, {1, 0}, kAllZeroFour}));
-  TIntTable areas{};
-  TCounts counts;
+  IntTable areas{};
+  AreaCounts counts;
   MakeAreas(4, 2, areas, counts, random);
   EXPECT_TRUE(random.exhausted());
   EXPECT_EQ(FormatBoard(areas, 4), "0 0 1 1 / 2 2 3 3 / 4 4 5 5 / 6 6 7 7");
-  EXPECT_EQ(counts, (TCounts{2, 2, 2, 2, 2, 2, 2, 2, 0}));
+  EXPECT_EQ(counts, (AreaCounts{2, 2, 2, 2, 2, 2, 2, 2, 0}));
 }
 
 TEST(MakeAreas, UniformDrawsGivePairsInOneDirection) {
@@ -65,12 +66,12 @@ TEST(MakeAreas, UniformDrawsGivePairsInOneDirection) {
                         Case{"all zeros: horizontal pairs", 0, 16, "0 0 1 1 / 2 2 3 3 / 4 4 5 5 / 6 6 7 7"}}) {
     SCOPED_TRACE(c.name);
     ScriptedRandom random(Draws(c.draws, c.draw));
-    TIntTable areas{};
-    TCounts counts;
+    IntTable areas{};
+    AreaCounts counts;
     MakeAreas(4, 2, areas, counts, random);
     EXPECT_TRUE(random.exhausted());
     EXPECT_EQ(FormatBoard(areas, 4), c.areas);
-    EXPECT_EQ(counts, (TCounts{2, 2, 2, 2, 2, 2, 2, 2, 0}));
+    EXPECT_EQ(counts, (AreaCounts{2, 2, 2, 2, 2, 2, 2, 2, 0}));
   }
 }
 
@@ -80,29 +81,29 @@ TEST(MakeAreas, TooManyIndicesRejectTheAttemptBeforeAnyMergeDraw) {
   // next attempt follows at once: four-cell and two-cell runs in every row.
   const Draws tooMany = Concat({Draws(18, 0), {1, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
   ScriptedRandom random(Concat({tooMany, Repeat({0, 1, 0, 1, 0, 0}, 6)}));
-  TIntTable areas{};
-  TCounts counts;
+  IntTable areas{};
+  AreaCounts counts;
   MakeAreas(6, 3, areas, counts, random);
   EXPECT_TRUE(random.exhausted());
   EXPECT_EQ(FormatBoard(areas, 6),
             "0 0 0 0 1 1 / 2 2 2 2 3 3 / 4 4 4 4 5 5 / 6 6 6 6 7 7 / 8 8 8 8 9 9 / 10 10 10 10 11 11");
-  EXPECT_EQ(counts, (TCounts{4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 0}));
+  EXPECT_EQ(counts, (AreaCounts{4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 0}));
 }
 
 TEST(MakeAreas, AllOnesAtSizeSixIsRejectedForEver) {
   // Every attempt starts with a 2 x 2 block in the corner.
   ScriptedRandom random(Draws(5000, 1));
-  TIntTable areas = ParseBoard("7 7 / 7 7");
-  TCounts counts{42};
+  IntTable areas = ParseBoard("7 7 / 7 7");
+  AreaCounts counts{42};
   EXPECT_THROW(MakeAreas(6, 3, areas, counts, random), testing::ScriptExhausted);
   EXPECT_EQ(areas[0][0], 7) << "a rejected attempt must leave the table alone";
-  EXPECT_EQ(counts, TCounts{42});
+  EXPECT_EQ(counts, AreaCounts{42});
 }
 
 TEST(MakeAreas, CellsOutsideTheBoardKeepTheirIndices) {
-  TIntTable areas = ParseBoard("9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9");
+  IntTable areas = ParseBoard("9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9");
   ScriptedRandom random(kAllZeroFour);
-  TCounts counts;
+  AreaCounts counts;
   MakeAreas(4, 2, areas, counts, random);
   EXPECT_EQ(FormatBoard(areas, 6),
             "0 0 1 1 9 9 / 2 2 3 3 9 9 / 4 4 5 5 9 9 / 6 6 7 7 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9");
@@ -135,24 +136,24 @@ TEST(ChainTest, AcceptsChainsAndRejectsOtherShapes) {
     // 15 indices, as the stage does.
     fast::AreaGrid grid;
     grid.fill(-1);
-    for (auto [dr, dc] : c.cells) grid[static_cast<std::size_t>(fast::Cell(1 + dr, 1 + dc))] = 0;
+    for (auto [dr, dc] : c.cells) grid[static_cast<std::size_t>(fast::BitAt(1 + dr, 1 + dc))] = 0;
     int next = 1;
     for (int r = 0; r < 6; ++r)
       for (int col = 0; col < 6; ++col) {
-        auto& cell = grid[static_cast<std::size_t>(fast::Cell(r, col))];
+        auto& cell = grid[static_cast<std::size_t>(fast::BitAt(r, col))];
         if (cell >= 0) continue;
-        const bool runGoesOn = col > 0 && grid[static_cast<std::size_t>(fast::Cell(r, col - 1))] == next - 1 && next > 1;
+        const bool runGoesOn = col > 0 && grid[static_cast<std::size_t>(fast::BitAt(r, col - 1))] == next - 1 && next > 1;
         cell = static_cast<std::int8_t>(runGoesOn ? next - 1 : next++);
       }
     ASSERT_LE(next, kMaxAreas);
-    EXPECT_EQ(IsChained(6, next, [&](int r, int col) { return grid[static_cast<std::size_t>(fast::Cell(r, col))]; }),
+    EXPECT_EQ(IsChained(6, next, [&](int r, int col) { return grid[static_cast<std::size_t>(fast::BitAt(r, col))]; }),
               c.accepted);
     // The verdict by links asks only which indices are in use (a count of
     // at least 2), and here every index is.
     fast::ScanCounts counts{};
     std::fill_n(counts.begin(), next, 2);
     std::uint64_t board = 0;
-    for (int r = 0; r < 6; ++r) board |= std::uint64_t{0x3F} << fast::Cell(r, 0);
+    for (int r = 0; r < 6; ++r) board |= std::uint64_t{0x3F} << fast::BitAt(r, 0);
     EXPECT_EQ(fast::IsChainedByLinks(6, board, grid, counts, next), c.accepted);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board.h"
+#include "tests/board.h"
 
 namespace numcage {
 namespace {
@@ -17,7 +17,7 @@ TEST(EntryFromText, ReadsEmptyDigitsAndRejectsTheRest) {
 }
 
 // A 4 x 4 puzzle: areas in pairs, the solution below meets every clue.
-const TIntTable kAreas = ParseBoard("0 0 1 1 / 2 2 3 3 / 4 4 5 5 / 6 6 7 7");
+const IntTable kAreas = ParseBoard("0 0 1 1 / 2 2 3 3 / 4 4 5 5 / 6 6 7 7");
 const char* const kSolution = "1 2 3 4 / 2 1 4 3 / 3 4 1 2 / 4 3 2 1";
 const TResults kClues = {{'+', 3}, {'x', 12}, {'-', 1}, {'-', 1}, {'+', 7}, {'x', 2}, {'-', 1}, {'+', 3}};
 
@@ -45,7 +45,7 @@ TEST(IsSolved, Verdicts) {
 
 TEST(IsSolved, AnyGridThatMeetsTheRulesPasses) {
   // Two different squares meet "+" clues that only fix the pair sums.
-  const TIntTable areas = ParseBoard("0 1 1 2 / 0 3 3 2 / 4 5 5 6 / 4 7 7 6");
+  const IntTable areas = ParseBoard("0 1 1 2 / 0 3 3 2 / 4 5 5 6 / 4 7 7 6");
   const TResults clues = {{'+', 3}, {'+', 7}, {'+', 3}, {'+', 7}, {'+', 7}, {'+', 3}, {'+', 7}, {'+', 3}};
   EXPECT_TRUE(IsSolved(4, ParseBoard("1 3 4 2 / 2 4 3 1 / 3 2 1 4 / 4 1 2 3"), areas, clues));
   EXPECT_TRUE(IsSolved(4, ParseBoard("2 4 3 1 / 1 3 4 2 / 4 1 2 3 / 3 2 1 4"), areas, clues));
@@ -54,7 +54,7 @@ TEST(IsSolved, AnyGridThatMeetsTheRulesPasses) {
 TEST(IsSolved, DivisionAndSubtractionInEitherOrder) {
   // Area 0 is the pair (0,0) (0,1); the rest of the board is one '+' area
   // per remaining row, whose sums do not depend on the order of the pair.
-  const TIntTable areas = ParseBoard("0 0 1 1 1 / 2 2 2 2 2 / 3 3 3 3 3 / 4 4 4 4 4 / 5 5 5 5 5");
+  const IntTable areas = ParseBoard("0 0 1 1 1 / 2 2 2 2 2 / 3 3 3 3 3 / 4 4 4 4 4 / 5 5 5 5 5");
   struct Case {
     const char* name;
     TResult clue;
@@ -72,7 +72,7 @@ TEST(IsSolved, DivisionAndSubtractionInEitherOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Rows 1-4 are cyclic shifts of the first, so the grid is Latin.
-    TIntTable entered = ParseBoard(c.firstRow);
+    IntTable entered = ParseBoard(c.firstRow);
     for (int r = 1; r < 5; ++r)
       for (int col = 0; col < 5; ++col) entered[r][col] = entered[0][(col + r) % 5];
     const int rest = entered[0][2] + entered[0][3] + entered[0][4];

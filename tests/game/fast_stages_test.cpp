@@ -6,11 +6,11 @@
 // and these tie the two together.
 #include <gtest/gtest.h>
 
-#include "code_paths.h"
+#include "tests/code_paths.h"
 
-#include "board.h"
 #include "game/generator.h"
 #include "game/random.h"
+#include "tests/board.h"
 
 namespace numcage {
 namespace {
@@ -25,8 +25,8 @@ TEST_P(FastStages, MakeSolutionMatchesThePlainRules) {
     const int runs = n == 6 ? 15 : 1500;
     RandomSource quick(77), plain(77);
     for (int i = 0; i < runs; ++i) {
-      TIntTable a{}, b{};
-      fast::MakeSolution(n, a, quick);
+      IntTable a{}, b{};
+      fast::MakeSolutionFast(n, a, quick);
       MakeSolution(n, b, plain);
       ASSERT_EQ(FormatBoard(a, 6), FormatBoard(b, 6)) << "size " << n << " run " << i;
       ASSERT_EQ(quick.Drawn(), plain.Drawn());
@@ -39,9 +39,9 @@ TEST_P(FastStages, MakeAreasMatchesThePlainRules) {
     const int runs = n == 6 ? 150 : 20000;
     RandomSource quick(78), plain(78);
     for (int i = 0; i < runs; ++i) {
-      TIntTable a{}, b{};
-      TCounts ca, cb;
-      fast::MakeAreas(n, AreaSizeLimit(n), a, ca, quick);
+      IntTable a{}, b{};
+      AreaCounts ca, cb;
+      fast::MakeAreasFast(n, AreaSizeLimit(n), a, ca, quick);
       MakeAreas(n, AreaSizeLimit(n), b, cb, plain);
       ASSERT_EQ(FormatBoard(a, 6), FormatBoard(b, 6)) << "size " << n << " run " << i;
       ASSERT_EQ(ca, cb);

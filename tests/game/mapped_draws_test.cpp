@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "code_paths.h"
+#include "tests/code_paths.h"
 
 namespace numcage::fast {
 namespace {

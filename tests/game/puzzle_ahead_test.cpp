@@ -6,7 +6,7 @@
 #include "game/generator.h"
 #include "game/puzzle_ahead.h"
 #include "game/random.h"
-#include "seeds.h"
+#include "tests/seeds.h"
 
 namespace numcage {
 namespace {
@@ -15,7 +15,7 @@ using testing::kSlowSixSeed;
 
 MadePuzzle MadeNow(int n, RandomSource& random) {
   MadePuzzle p{n, {}, {}, {}};
-  MakePuzzle(n, p.solution, p.areas, p.results, random, Stages::kFast);
+  MakePuzzle(n, p.solution, p.areas, p.results, random, kProgramStages);
   return p;
 }
 

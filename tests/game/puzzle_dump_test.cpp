@@ -1,10 +1,13 @@
-#include "puzzle_dump.h"
+#include "tools/puzzle_dump.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 #include <vector>
+
+#include "tests/goldens.h"
 
 namespace numcage::tools {
 namespace {
@@ -20,29 +23,34 @@ DumpResult Dump(std::vector<std::string_view> args) {
   return {status, out.str(), err.str()};
 }
 
-TEST(PuzzleDump, PrintsEachPuzzleOfOneStream) {
-  const DumpResult run = Dump({"--size", "4", "--seed", "20261222", "--count", "2"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
-  // The first puzzle is the size-4 golden puzzle; the second follows from
-  // the same source, so it differs from a fresh seed's first.
-  const std::string first =
-      "puzzle 1\n"
-      "solution\n1 4 2 3\n2 3 1 4\n4 1 3 2\n3 2 4 1\n"
-      "areas\n0 1 2 3\n0 1 2 3\n4 5 6 7\n4 5 6 7\n"
-      "counts 2 2 2 2 2 2 2 2 0\n"
-      "clues 1- 7+ 2x 7+ 1- 3+ 12x 1- 0+\n";
-  ASSERT_EQ(run.out.substr(0, first.size()), first);
-  const std::string second = run.out.substr(first.size());
-  EXPECT_EQ(second.rfind("puzzle 2\nsolution\n", 0), 0u) << second;
-  EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 13);
-  EXPECT_EQ(Dump({"--seed", "20261222", "--size", "4"}).out, first) << "option order does not matter";
+// What puzzle-dump prints for a golden puzzle.
+std::string Printed(const testing::GoldenPuzzle& g, int k) {
+  auto rows = [](std::string board) {
+    for (std::size_t at; (at = board.find(" / ")) != std::string::npos;) board.replace(at, 3, "\n");
+    return board;
+  };
+  std::ostringstream out;
+  out << "puzzle " << k << "\nsolution\n" << rows(g.solution) << "\nareas\n" << rows(g.areas) << "\ncounts "
+      << g.counts << "\nclues " << g.clues << "\n";
+  return out.str();
 }
 
-TEST(PuzzleDump, CountsAndCluesListEveryIndex) {
-  const DumpResult run = Dump({"--size", "5", "--seed", "20261222"});
-  EXPECT_NE(run.out.find("\ncounts 2 2 2 2 2 2 2 2 3 2 2 2 1 0\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\nclues 3+ 1- 4/ 8+ 3- 5/ 1- 8+ 7+ 1- 7+ 10x 0x 0+\n"), std::string::npos) << run.out;
+TEST(PuzzleDump, PrintsEachPuzzleOfOneStream) {
+  for (const testing::GoldenPuzzle& g : testing::kGoldenPuzzles) {
+    const std::string size = std::to_string(g.n), seed = std::to_string(g.seed);
+    SCOPED_TRACE("size " + size);
+    const DumpResult run = Dump({"--size", size, "--seed", seed, "--count", "2"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    // The first puzzle is the golden puzzle; the second follows from the
+    // same source.
+    const std::string first = Printed(g, 1);
+    ASSERT_EQ(run.out.substr(0, first.size()), first);
+    const std::string second = run.out.substr(first.size());
+    EXPECT_EQ(second.rfind("puzzle 2\nsolution\n", 0), 0u) << second;
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 5 + 2 * g.n);
+    EXPECT_EQ(Dump({"--seed", seed, "--size", size}).out, first) << "option order does not matter";
+  }
 }
 
 TEST(PuzzleDump, BadArgumentsGiveOneLineAndStatusTwo) {

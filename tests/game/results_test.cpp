@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board.h"
 #include "game/generator.h"
-#include "scripted_random.h"
+#include "tests/board.h"
+#include "tests/scripted_random.h"
 
 namespace numcage {
 namespace {
@@ -11,8 +11,8 @@ using testing::ParseBoard;
 using testing::ScriptedRandom;
 
 // Area 0 is the pair (0,0) (0,1); the other areas are pairs drawn '+'.
-const TIntTable kPairs = ParseBoard("0 0 1 1 / 2 2 3 3 / 4 4 5 5 / 6 6 7 7");
-const TCounts kPairCounts(8, 2);
+const IntTable kPairs = ParseBoard("0 0 1 1 / 2 2 3 3 / 4 4 5 5 / 6 6 7 7");
+const AreaCounts kPairCounts(8, 2);
 
 TEST(MakeResults, PairOutcomes) {
   struct Case {
@@ -35,7 +35,7 @@ TEST(MakeResults, PairOutcomes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TIntTable solution = ParseBoard("1 2 3 4 / 2 1 4 3 / 3 4 1 2 / 4 3 2 1");
+    IntTable solution = ParseBoard("1 2 3 4 / 2 1 4 3 / 3 4 1 2 / 4 3 2 1");
     solution[0][0] = c.first;
     solution[0][1] = c.second;
     ScriptedRandom random({c.draw, 0, 0, 0, 0, 0, 0, 0});
@@ -50,9 +50,9 @@ TEST(MakeResults, PairOutcomes) {
 TEST(MakeResults, LargerAreasAndEmptyIndicesDrawOnlyPlusOrTimes) {
   // Area 0 has three cells, area 1 two; index 2 lost its only cell and
   // index 3 never had one.
-  const TIntTable areas = ParseBoard("0 0 1 / 0 1 4 / 4 4 4");
-  const TCounts counts{3, 2, 1, 0, 4};
-  const TIntTable solution = ParseBoard("1 2 3 / 3 1 2 / 2 3 1");
+  const IntTable areas = ParseBoard("0 0 1 / 0 1 4 / 4 4 4");
+  const AreaCounts counts{3, 2, 1, 0, 4};
+  const IntTable solution = ParseBoard("1 2 3 / 3 1 2 / 2 3 1");
   ScriptedRandom random({1, 2, 1, 0, 0});
   TResults results(20, TResult{'/', 99});  // leftovers of a larger puzzle
   MakeResults(3, solution, areas, counts, results, random);

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "board.h"
 #include "game/generator.h"
 #include "game/random.h"
-#include "puzzle_properties.h"
-#include "scripted_random.h"
+#include "tests/board.h"
+#include "tests/puzzle_properties.h"
+#include "tests/scripted_random.h"
 
 // The scripted cases run the stage as its rules read, the seeded ones the
 // program's fast stage; fast_stages_test.cpp holds the two to each other.
@@ -23,7 +23,7 @@ TEST(MakeSolution, DealsNumbersInAscendingOrderAndComputesTheLastRow) {
   // Row 0: 1 in column 1, 2 in column 3 (column 1 drawn again first, it is
   // taken), 3 in 0, 4 in 2. Row 1 and row 2 likewise; row 3 is computed.
   ScriptedRandom random({1, 1, 3, 0, 2, /**/ 0, 2, 1, 1, 3, /**/ 2, 0, 3, 1});
-  TIntTable solution = ParseBoard("9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9");
+  IntTable solution = ParseBoard("9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9 / 9 9 9 9 9 9");
   MakeSolution(4, solution, random);
   EXPECT_TRUE(random.exhausted());
   EXPECT_EQ(random.asked(), std::vector<std::uint32_t>(14, 4));
@@ -36,7 +36,7 @@ TEST(MakeSolution, FirstClashEndsTheAttemptAndTheNextStartsAfresh) {
   // nothing more of that attempt is drawn. Attempt 2 deals an all-new square.
   ScriptedRandom random({0, 1, 2, 3, /*clash*/ 0,
                          /*attempt 2*/ 1, 1, 3, 0, 2, 0, 2, 1, 1, 3, 2, 0, 3, 1});
-  TIntTable solution{};
+  IntTable solution{};
   MakeSolution(4, solution, random);
   EXPECT_TRUE(random.exhausted());
   EXPECT_EQ(FormatBoard(solution, 4), "3 1 4 2 / 1 3 2 4 / 2 4 1 3 / 4 2 3 1");
@@ -46,10 +46,10 @@ TEST(MakeSolution, GivesALatinSquareAndLeavesCellsOutsideTheBoardAlone) {
   RandomSource random(99);
   for (int n : {4, 5, 6}) {
     for (int trial = 0; trial < 20; ++trial) {
-      TIntTable big{};
-      fast::MakeSolution(6, big, random);
-      TIntTable solution = big;
-      fast::MakeSolution(n, solution, random);
+      IntTable big{};
+      fast::MakeSolutionFast(6, big, random);
+      IntTable solution = big;
+      fast::MakeSolutionFast(n, solution, random);
       EXPECT_TRUE(testing::IsLatinSquare(solution, n)) << FormatBoard(solution, n);
       for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 6; ++c)
@@ -61,7 +61,7 @@ TEST(MakeSolution, GivesALatinSquareAndLeavesCellsOutsideTheBoardAlone) {
 }
 
 // Index of an order-4 Latin square among all 576, via its first three rows.
-std::uint32_t SquareKey(const TIntTable& s) {
+std::uint32_t SquareKey(const IntTable& s) {
   std::uint32_t key = 0;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c) key = key * 4 + static_cast<std::uint32_t>(s[r][c] - 1);
@@ -78,7 +78,7 @@ double ChiSquare(const std::map<std::uint32_t, int>& seen, int cells, int sample
 
 // A flawed generator for contrast: it retries only the row that clashed
 // instead of the whole square, which favours some rectangles over others.
-void MakeSolutionRowRetry(TIntTable& s, RandomSource& random) {
+void MakeSolutionRowRetry(IntTable& s, RandomSource& random) {
   const int n = 4;
   for (int i = 0; i < n - 1; ++i) {
     for (;;) {
@@ -105,9 +105,9 @@ constexpr int kSamples = 576 * 60;
 TEST(MakeSolution, EveryOrderFourSquareIsEquallyLikely) {
   RandomSource random(20261222);
   std::map<std::uint32_t, int> seen;
-  TIntTable s{};
+  IntTable s{};
   for (int i = 0; i < kSamples; ++i) {
-    fast::MakeSolution(4, s, random);
+    fast::MakeSolutionFast(4, s, random);
     ++seen[SquareKey(s)];
   }
   EXPECT_EQ(seen.size(), 576u);
@@ -117,7 +117,7 @@ TEST(MakeSolution, EveryOrderFourSquareIsEquallyLikely) {
 TEST(MakeSolution, UniformityBoundRejectsARowRetryGenerator) {
   RandomSource random(20261222);
   std::map<std::uint32_t, int> seen;
-  TIntTable s{};
+  IntTable s{};
   for (int i = 0; i < kSamples; ++i) {
     MakeSolutionRowRetry(s, random);
     ASSERT_TRUE(testing::IsLatinSquare(s, 4));

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "board.h"
 #include "game/generator.h"
 #include "game/random.h"
-#include "puzzle_properties.h"
+#include "tests/board.h"
+#include "tests/puzzle_properties.h"
 
 namespace numcage {
 namespace {
@@ -40,14 +40,14 @@ TEST_P(Sweep, EveryPuzzleMeetsTheRules) {
       // One source per worker, so the run is reproducible for a given
       // number of workers.
       RandomSource random(static_cast<std::uint32_t>(n * 1000 + w));
-      TIntTable solution{}, areas{};
+      IntTable solution{}, areas{};
       TResults results;
-      TCounts counts;
+      AreaCounts counts;
       Attempts local;
       double solutionLocal = 0, areasLocal = 0;
       std::string fault;
       while (next.fetch_add(1) < total && fault.empty()) {
-        const Attempts a = MakePuzzle(n, solution, areas, results, random, Stages::kFast, &counts);
+        const Attempts a = MakePuzzle(n, solution, areas, results, random, kProgramStages, &counts);
         local.solution = std::max(local.solution, a.solution);
         local.areas = std::max(local.areas, a.areas);
         solutionLocal += double(a.solution);

@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "cell_accessible.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/cell_accessible.h"
 
 namespace numcage::testing {
 namespace {
@@ -22,7 +22,7 @@ QString ClueOfArea(const TfNumcage& w, int r, int c) {
 
 // The name every cell of the board should have: the areas numbered from 1 in
 // the reading order of their first cells.
-TTable<QString> ExpectedNames(const TfNumcage& w) {
+Table<QString> ExpectedNames(const TfNumcage& w) {
   const int n = w.iSize;
   std::map<int, int> number, cells;
   for (int r = 0; r < n; ++r)
@@ -30,7 +30,7 @@ TTable<QString> ExpectedNames(const TfNumcage& w) {
       number.try_emplace(w.aAreas[r][c], static_cast<int>(number.size()) + 1);
       ++cells[w.aAreas[r][c]];
     }
-  TTable<QString> names;
+  Table<QString> names;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c)
       names[r][c] = QString("Row %1, column %2, area %3 of %4, %5, %6 cells")
@@ -44,7 +44,7 @@ TTable<QString> ExpectedNames(const TfNumcage& w) {
 }
 
 TEST_F(WindowTest, CellsNameTheirPlaceAndAreaAndTellTheirNumber) {
-  const TTable<QString> names = ExpectedNames(*window);
+  const Table<QString> names = ExpectedNames(*window);
   EXPECT_EQ(names[0][0].left(28), "Row 1, column 1, area 1 of 1") << "the first cell's area comes first";
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c) {

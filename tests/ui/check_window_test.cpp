@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {
@@ -22,7 +22,7 @@ class CheckTest : public WindowTest {
     EXPECT_EQ(window->iSelRow, -1);
     EXPECT_EQ(window->iSelCol, -1);
   }
-  void CheckFresh(const TIntTable& entered, bool solved) {
+  void CheckFresh(const IntTable& entered, bool solved) {
     shell.boxes.clear();
     Enter(entered);
     Press(window->btDone);
@@ -97,17 +97,17 @@ TEST_F(CheckTest, AfterAWrongVerdictTheFocusIsOnShowAndSpaceReveals) {
 TEST_F(CheckTest, TextsThatAreNoSolutionFail) {
   struct Case {
     const char* name;
-    std::function<void(TIntTable&, int n)> spoil;
+    std::function<void(IntTable&, int n)> spoil;
   };
   const Case cases[] = {
-      {"every cell empty", [](TIntTable& t, int n) { for (int r = 0; r < n; ++r) for (int c = 0; c < n; ++c) t[r][c] = 0; }},
-      {"one cell empty", [](TIntTable& t, int) { t[2][3] = 0; }},
-      {"a number above N", [](TIntTable& t, int) { t[4][4] = 6; }},
+      {"every cell empty", [](IntTable& t, int n) { for (int r = 0; r < n; ++r) for (int c = 0; c < n; ++c) t[r][c] = 0; }},
+      {"one cell empty", [](IntTable& t, int) { t[2][3] = 0; }},
+      {"a number above N", [](IntTable& t, int) { t[4][4] = 6; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window->mPuzzleNew->trigger();
-    TIntTable entered = window->aSolution;
+    IntTable entered = window->aSolution;
     c.spoil(entered, window->iSize);
     CheckFresh(entered, false);
   }
@@ -137,7 +137,7 @@ TEST_F(CheckTest, AfterTheVerdictTheBoardIsFrozen) {
 
 TEST_F(CheckTest, ShowRevealsTheSolutionInPlainLook) {
   New(4);
-  const TIntTable outsideBefore = window->aSolution;
+  const IntTable outsideBefore = window->aSolution;
   ClickCell(0, 0);
   PressNumber(4);
   ClickCell(2, 1);

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {

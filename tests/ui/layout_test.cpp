@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "placement.h"
-#include "texts.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/placement.h"
+#include "ui/texts.h"
 
 namespace numcage::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
-#include "layout.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/layout.h"
 
 namespace numcage::testing {
 namespace {

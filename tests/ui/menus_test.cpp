@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "texts.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/texts.h"
 
 namespace numcage::testing {
 namespace {
@@ -17,7 +17,7 @@ TEST_F(WindowTest, SizeItemsChangeOnlyTheNextSize) {
   ClickCell(0, 0);
   PressNumber(2);
   ClickCell(1, 1);
-  const TIntTable areas = window->aAreas;
+  const IntTable areas = window->aAreas;
   const TResults clues = window->aResults;
   window->mOptionsSize6->trigger();
   EXPECT_EQ(Marks(*window), (std::vector<bool>{false, false, true}));
@@ -102,7 +102,7 @@ TEST_F(WindowTest, CopyrightBoxHasTheGameTitle) {
 
 TEST_F(WindowTest, WebsiteItemOpensTheConfiguredAddressAndIgnoresFailure) {
   const int size = window->iSize;
-  const TIntTable areas = window->aAreas;
+  const IntTable areas = window->aAreas;
   for (bool succeeds : {true, false}) {
     shell.openSucceeds = succeeds;
     window->mHelpWebsite->trigger();

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "game/check.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {
@@ -116,7 +116,7 @@ class ModelTest : public WindowTest {
       const std::size_t boxes = shell.boxes.size();
       Press(window->btDone);
       if (inPlay) {
-        TIntTable entered{};
+        IntTable entered{};
         for (int r = 0; r < m.size; ++r)
           for (int c = 0; c < m.size; ++c) entered[r][c] = EntryFromText(m.text[r][c].toStdString());
         const bool solved = IsSolved(m.size, entered, window->aAreas, window->aResults);

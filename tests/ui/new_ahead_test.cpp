@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "game/generator.h"
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {
@@ -16,11 +16,11 @@ struct Twin {
   explicit Twin(std::uint32_t seed) : random(seed) {}
   void New() {
     size = nextSize;
-    MakePuzzle(size, solution, areas, results, random, Stages::kFast);
+    MakePuzzle(size, solution, areas, results, random, kProgramStages);
   }
   RandomSource random;
   int size = 5, nextSize = 5;
-  TIntTable solution{}, areas{};
+  IntTable solution{}, areas{};
   TResults results;
 };
 

@@ -1,7 +1,7 @@
 // Start-up and the New command.
 #include <set>
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(WindowTest, StartsWithAFiveByFivePuzzleInPlay) {
 }
 
 TEST_F(WindowTest, SameSeedGivesTheSamePuzzle) {
-  const TIntTable areas = window->aAreas;
+  const IntTable areas = window->aAreas;
   const TResults results = window->aResults;
   TfNumcage twin(shell, [] { return kFixedSeed; });
   EXPECT_EQ(twin.aAreas, areas);
@@ -90,8 +90,8 @@ TEST_F(WindowTest, EveryCellOfALaterPuzzleStartsFresh) {
 TEST_F(WindowTest, SmallerPuzzleHidesTheOuterCellsAndKeepsTheirValues) {
   New(6);
   const TfNumcage& w = *window;
-  const TIntTable solution = w.aSolution, areas = w.aAreas;
-  const TColours colours = w.aColours;
+  const IntTable solution = w.aSolution, areas = w.aAreas;
+  const ColourTable colours = w.aColours;
   std::vector<QString> clueTexts;
   for (int r = 0; r < 6; ++r) clueTexts.push_back(w.laClues[r][5]->text());
   New(4);

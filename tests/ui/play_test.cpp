@@ -1,5 +1,5 @@
 // Selecting cells, writing and clearing numbers, through real clicks.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {

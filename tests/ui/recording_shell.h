@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell.h"
+#include "ui/shell.h"
 
 namespace numcage::testing {
 

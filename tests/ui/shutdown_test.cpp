@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <thread>
 
-#include "seeds.h"
+#include "tests/seeds.h"
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "numcage_u1.h"
-#include "recording_shell.h"
+#include "tests/ui/recording_shell.h"
+#include "ui/numcage_u1.h"
 
 namespace numcage::testing {
 
@@ -59,7 +59,7 @@ class WindowTest : public ::testing::Test {
   }
   // Writes `numbers` (0 for none) into the board through cell clicks and the
   // number buttons.
-  void Enter(const TIntTable& numbers) {
+  void Enter(const IntTable& numbers) {
     for (int r = 0; r < window->iSize; ++r)
       for (int c = 0; c < window->iSize; ++c) {
         if (numbers[r][c] <= 0) continue;

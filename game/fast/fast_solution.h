@@ -10,11 +10,11 @@
 
 namespace numcage::fast {
 
-// Exactly what numcage::MakeSolution makes from the same source state, with
+// Exactly what numcage::MakeSolution (the plain stage) makes from the same source state, with
 // the source left in the same state. The rows are dealt from draws read
 // ahead, so it needs the program's own source, whose outputs can be read
 // before they are drawn. Returns the number of attempts, or 0 when `stop`
 // was requested first, with `solution` as it was.
-std::uint64_t MakeSolution(int n, TIntTable& solution, RandomSource& random, const std::stop_token& stop = {});
+std::uint64_t MakeSolutionFast(int n, IntTable& solution, RandomSource& random, const std::stop_token& stop = {});
 
 }  // namespace numcage::fast

@@ -1,11 +1,12 @@
-#include "solution.h"
+#include "game/fast/fast_solution.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
 
-#include "mapped_draws.h"
-#include "vector_unit.h"
+#include "game/fast/mapped_draws.h"
+#include "game/fast/vector_unit.h"
+#include "game/solution.h"
 
 namespace numcage::fast {
 
@@ -33,7 +34,7 @@ struct Deal {
   }
 
   // Writes the finished square into the N x N block of `solution`.
-  void WriteSquare(int n, TIntTable& solution) const {
+  void WriteSquare(int n, IntTable& solution) const {
     std::uint64_t before = 0;
     for (int r = 0; r < n - 1; ++r) {
       const std::uint64_t added = heldAfter[static_cast<std::size_t>(r)] ^ before;
@@ -41,11 +42,7 @@ struct Deal {
       for (int c = 0; c < n; ++c)
         solution[r][c] = std::countr_zero(static_cast<std::uint8_t>(added >> (8 * c))) + 1;
     }
-    for (int c = 0; c < n; ++c) {
-      std::int32_t sum = 0;
-      for (int r = 0; r < n - 1; ++r) sum += solution[r][c];
-      solution[n - 1][c] = RowSums[n] - sum;
-    }
+    FillLastRow(n, solution);
   }
 };
 
@@ -211,7 +208,7 @@ bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws, 
 
 }  // namespace
 
-std::uint64_t MakeSolution(int n, TIntTable& solution, RandomSource& random, const std::stop_token& stop) {
+std::uint64_t MakeSolutionFast(int n, IntTable& solution, RandomSource& random, const std::stop_token& stop) {
   // About 238,000 attempts and 7 million draws at N = 6: rows are dealt
   // many draws at a time, and a row that takes longer than the look-ahead
   // draw by draw.

@@ -1,11 +1,13 @@
-#include "areas.h"
+#include "game/fast/fast_areas.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 
-#include "mapped_draws.h"
-#include "vector_unit.h"
+#include "game/areas.h"
+#include "game/fast/area_links.h"
+#include "game/fast/mapped_draws.h"
+#include "game/fast/vector_unit.h"
 
 namespace numcage::fast {
 
@@ -43,7 +45,7 @@ inline constexpr std::size_t kMostAreaDraws = 2 * kMaxSize * kMaxSize + kMaxSize
 // The chain test as the rule reads, a walk over the board.
 struct WalkChain {
   static bool Test(int n, std::uint64_t, const AreaAttempt& a, int areaCount) {
-    return IsChained(n, areaCount, [&](int r, int c) { return a.grid[static_cast<std::size_t>(Cell(r, c))]; });
+    return IsChained(n, areaCount, [&](int r, int c) { return a.grid[static_cast<std::size_t>(BitAt(r, c))]; });
   }
 };
 
@@ -52,9 +54,9 @@ struct WalkChain {
 // test and Chain's chain test. The loops have no branch that depends on a
 // draw, since at N = 6 nearly every attempt is thrown away and
 // mispredictions would cost more than the work.
-template <class Thirds, class Chain>
+template <class Chain>
 [[gnu::always_inline]] inline bool TryAreas(int n, std::int32_t limit, std::uint64_t board, AreaAttempt& a,
-                                            Thirds& draws) {
+                                            ThirdsAhead& draws) {
   AreaGrid& grid = a.grid;
   ScanCounts& count = a.count;
   int& k = a.last;
@@ -97,7 +99,7 @@ template <class Thirds, class Chain>
   // counts only grow, so one pass over it finds them all.
   const int r = n - 1;
   for (int c = 0; c < n; ++c) {
-    const auto p = static_cast<std::size_t>(Cell(r, c));
+    const auto p = static_cast<std::size_t>(BitAt(r, c));
     const bool single = count[static_cast<std::size_t>(grid[p])] < 2;
     const std::uint32_t d = draws.NextIf(single);
     const std::int8_t joined = d == 0 && c >= 1 ? grid[p - 1] : d == 1 && c <= n - 2 ? grid[p + 1] : grid[p - 8];
@@ -117,7 +119,7 @@ template <class Chain>
     if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;
     const std::uint8_t* ahead = mapped.Ahead(random, kMostAreaDraws).data();
     ThirdsAhead draws(ahead);
-    const bool accepted = TryAreas<ThirdsAhead, Chain>(n, limit, board, a, draws);
+    const bool accepted = TryAreas<Chain>(n, limit, board, a, draws);
     random.Skip(static_cast<std::size_t>(draws.at() - ahead));
     if (accepted) return attempts;
   }
@@ -177,15 +179,15 @@ bool IsChainedByLinks(int n, [[maybe_unused]] std::uint64_t board, const AreaGri
 #if NUMCAGE_HAS_AVX2_PATHS
   if (HasAvx2()) return IsChainedAvx2(board, grid, count, areaCount);
 #endif
-  return IsChained(n, areaCount, [&](int r, int c) { return grid[static_cast<std::size_t>(Cell(r, c))]; });
+  return IsChained(n, areaCount, [&](int r, int c) { return grid[static_cast<std::size_t>(BitAt(r, c))]; });
 }
 
-std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& counts, RandomSource& random,
+std::uint64_t MakeAreasFast(int n, std::int32_t limit, IntTable& areas, AreaCounts& counts, RandomSource& random,
                         const std::stop_token& stop) {
   AreaAttempt a;
   a.grid.fill(-1);
   std::uint64_t board = 0;
-  for (int r = 0; r < n; ++r) board |= ((std::uint64_t{1} << n) - 1) << Cell(r, 0);
+  for (int r = 0; r < n; ++r) board |= ((std::uint64_t{1} << n) - 1) << BitAt(r, 0);
   MappedDraws mapped(3);
   std::uint64_t attempts;
 #if NUMCAGE_HAS_AVX2_PATHS
@@ -195,7 +197,7 @@ std::uint64_t MakeAreas(int n, std::int32_t limit, TIntTable& areas, TCounts& co
     attempts = AttemptsAhead<WalkChain>(n, limit, board, a, random, mapped, stop);
   if (attempts == 0) return 0;
   for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) areas[r][c] = a.grid[static_cast<std::size_t>(Cell(r, c))];
+    for (int c = 0; c < n; ++c) areas[r][c] = a.grid[static_cast<std::size_t>(BitAt(r, c))];
   // a.last + 1 never exceeds the counts; bounding it anyway spares GCC's
   // array bounds warning, which cannot see into the attempts.
   counts.assign(a.count.begin(), a.count.begin() + std::min(a.last + 1, kMaxScanEntries));
