@@ -57,9 +57,9 @@ void PuzzleAhead::Work(const std::stop_token& stop) {
     making_ = true;
     lock.unlock();
 
-    Made made{job, MadePuzzle{job.size, {}, {}, {}}, job.from};
+    Made made{job, MadePuzzle{job.size, {}, {}, {}, {}}, job.from};
     const bool done = MakePuzzle(job.size, made.puzzle.solution, made.puzzle.areas, made.puzzle.results, made.after,
-                                 kProgramStages, nullptr, jobStop)
+                                 kProgramStages, &made.puzzle.counts, jobStop)
                           .made();
 
     lock.lock();
@@ -69,6 +69,14 @@ void PuzzleAhead::Work(const std::stop_token& stop) {
     if (job_ && job_->serial == job.serial) job_.reset();
     changed_.notify_all();
   }
+}
+
+MadePuzzle NewPuzzle(int size, RandomSource& source, PuzzleAhead& ahead) {
+  MadePuzzle made;
+  if (ahead.Take(size, source, made)) return made;
+  made.size = size;
+  MakePuzzle(size, made.solution, made.areas, made.results, source, kProgramStages, &made.counts);
+  return made;
 }
 
 }  // namespace numcage

@@ -15,11 +15,13 @@
 namespace numcage {
 
 // A whole puzzle as the generation stages leave it. The tables hold the
-// puzzle in their N x N block and 0 elsewhere.
+// puzzle in their N x N block and 0 elsewhere; `counts` are the areas'
+// recorded cell counts.
 struct MadePuzzle {
   int size = 0;
   IntTable solution{}, areas{};
   TResults results;
+  AreaCounts counts;
 };
 
 // One worker thread that makes the puzzle a New at a given size would make
@@ -36,9 +38,9 @@ class PuzzleAhead {
   PuzzleAhead& operator=(const PuzzleAhead&) = delete;
 
   // Starts making the puzzle of `size` from a copy of `source`. Work on any
-  // other puzzle stops at its next look at the stop request, every few
-  // thousand attempts at most; asking again for the puzzle already made or
-  // in the making changes nothing.
+  // other puzzle stops at its next look at the stop request, every
+  // kAttemptsBetweenStopChecks attempts at most; asking again for the puzzle
+  // already made or in the making changes nothing.
   void Prepare(int size, const RandomSource& source);
 
   // The puzzle of `size` from the state `source` is in: when that is the one
@@ -83,5 +85,10 @@ class PuzzleAhead {
   // Last, so that it stops and joins before the rest goes.
   std::jthread worker_;
 };
+
+// The New command's puzzle of `size` from `source`: the one `ahead` made when
+// it is that one, else made now by the program's stages; the same puzzle,
+// and the same state of `source` after it, either way.
+MadePuzzle NewPuzzle(int size, RandomSource& source, PuzzleAhead& ahead);
 
 }  // namespace numcage

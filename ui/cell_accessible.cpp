@@ -3,8 +3,9 @@
 #include <QAccessible>
 #include <QFontMetrics>
 
-#include "ui/layout.h"
-#include "ui/texts.h"
+#include "front/layout.h"
+#include "front/texts.h"
+#include "ui/qt_text.h"
 #include "ui/widgets.h"
 
 namespace numcage {
@@ -42,7 +43,6 @@ QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleI
 
 }  // namespace
 
-QString CellValueText(const QString& text) { return text.isEmpty() ? QStringLiteral("empty") : text; }
 
 BoardTable::BoardTable(QWidget* client) : QObject(client) { setObjectName("board"); }
 
@@ -118,7 +118,7 @@ QString CellAccessible::text(QAccessible::Text t) const {
       return cell()->accessibleName();
     case QAccessible::Value:
     case QAccessible::Description:
-      return CellValueText(cell()->text());
+      return ToQString(CellValueText(cell()->text().toStdString()));
     default:
       return QAccessibleWidget::text(t);
   }

@@ -173,7 +173,5 @@ class Announcer : public QWidget {
 // the announcements; safe to call again.
 void InstallCellAccessibility();
 
-// What the description of a cell with this text reads.
-QString CellValueText(const QString& text);
 
 }  // namespace numcage

@@ -1,4 +1,8 @@
-// The game's one window: its fixed layout, the puzzle state and every handler.
+// The game's one window: the puzzle state, the controls and every handler.
+// Its parts live in rooms of their own: numcage_u1.cpp has the state's
+// handlers, window_build.cpp builds the controls and the menu,
+// window_keys.cpp runs the board's keys and window_placement.h keeps the
+// frame on the desktop.
 #pragma once
 
 #include <QMainWindow>
@@ -12,7 +16,6 @@
 #include "game/random.h"
 #include "ui/cell_accessible.h"
 #include "ui/shell.h"
-#include "ui/texts.h"
 #include "ui/widgets.h"
 
 class QAction;
@@ -22,6 +25,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace numcage {
+
+class FramePlacement;
 
 using ShapeTable = Table<TShape*>;
 using TextTable = Table<TStaticText*>;
@@ -119,10 +124,6 @@ class TfNumcage : public QMainWindow {
   // After a menu of the bar has closed without a choice (Escape), the bar
   // gives the keys back to the control that had them.
   void ReleaseMenuBar();
-  // Puts the window's frame at its place on the desktop, on the monitor
-  // that placement::ChooseMonitor picks, moved just enough to lie wholly in
-  // its available area.
-  void PlaceOnScreen();
   // Acts as a click on the cell next to the selection, or on the top-left
   // cell when nothing is selected; nothing at the board's edge.
   void MoveSelection(int rowStep, int colStep);
@@ -130,13 +131,17 @@ class TfNumcage : public QMainWindow {
   void AnnounceSelection();
   // WriteNumber on the selection, and a screen reader hears what landed.
   void WriteAndSay(const QString& text);
+  // Gives every cell of the board its normal look and the text `caption`
+  // gives it.
+  void RepaintBoard(const std::function<QString(int row, int col)>& caption);
+  // Leaves no cell the target of the number buttons.
+  void ClearSelection();
 
   Shell& shell_;
   BoardTable* board_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::function<std::uint32_t()> tickCount_;
-  // Shown, but the window manager has not told the frame's size yet.
-  bool framePending_ = false;
+  FramePlacement* placement_ = nullptr;
   // Set once a close has been accepted: keys still queued for the window
   // then do nothing.
   bool closing_ = false;

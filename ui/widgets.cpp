@@ -5,13 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/area_edges.h"
-#include "ui/layout.h"
+#include "front/area_edges.h"
+#include "front/layout.h"
 
 
 namespace numcage {
 
 QColor ToQColor(TColor colour) { return QColor(Red(colour), Green(colour), Blue(colour)); }
+
+QRect ToQRect(const layout::Box& box) { return {box.left, box.top, box.width, box.height}; }
+
+QFont PixelFont(const QFont& base, int pixels, bool bold) {
+  QFont f = base;
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
 
 TColor FromQColor(const QColor& colour) {
   return Rgb(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "front/layout.h"
 #include "game/puzzle.h"
 
 class QPainter;
@@ -16,6 +17,9 @@ namespace numcage {
 
 QColor ToQColor(TColor colour);
 TColor FromQColor(const QColor& colour);
+QRect ToQRect(const layout::Box& box);
+// `base` at a height of `pixels` pixels.
+QFont PixelFont(const QFont& base, int pixels, bool bold = false);
 
 // The device pixels that a painter's logical rectangle covers, each edge
 // rounded to the nearest pixel boundary; leaves the painter drawing in device

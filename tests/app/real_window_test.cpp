@@ -5,7 +5,7 @@
 
 #include "game/puzzle.h"
 #include "tests/app/x11_session.h"
-#include "ui/layout.h"
+#include "front/layout.h"
 
 namespace numcage::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include <QThread>
 #include <vector>
 
-#include "ui/layout.h"
+#include "front/layout.h"
 
 #ifndef NUMCAGE_PROGRAM
 #error "NUMCAGE_PROGRAM must name the built program"

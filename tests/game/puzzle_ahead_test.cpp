@@ -14,8 +14,8 @@ namespace {
 using testing::kSlowSixSeed;
 
 MadePuzzle MadeNow(int n, RandomSource& random) {
-  MadePuzzle p{n, {}, {}, {}};
-  MakePuzzle(n, p.solution, p.areas, p.results, random, kProgramStages);
+  MadePuzzle p{n, {}, {}, {}, {}};
+  MakePuzzle(n, p.solution, p.areas, p.results, random, kProgramStages, &p.counts);
   return p;
 }
 
@@ -24,6 +24,7 @@ void ExpectSame(const MadePuzzle& a, const MadePuzzle& b) {
   EXPECT_EQ(a.solution, b.solution);
   EXPECT_EQ(a.areas, b.areas);
   EXPECT_EQ(a.results, b.results);
+  EXPECT_EQ(a.counts, b.counts);
 }
 
 TEST(PuzzleAhead, HandsOverWhatASynchronousNewWouldMake) {
@@ -38,6 +39,24 @@ TEST(PuzzleAhead, HandsOverWhatASynchronousNewWouldMake) {
     EXPECT_TRUE(live == twin) << "the source is left as the synchronous New leaves it";
     MadePuzzle again;
     EXPECT_FALSE(ahead.Take(n, live, again)) << "a puzzle is handed over once";
+  }
+}
+
+// New's take-or-make: whatever was made ahead, the puzzle and the source
+// state after it are the synchronous New's.
+TEST(PuzzleAhead, NewPuzzleIsWhatASynchronousNewWouldMakeWhateverWasMadeAhead) {
+  struct Case {
+    const char* name;
+    int prepared;  // the size made ahead, 0 for none
+  };
+  const Case cases[] = {{"made ahead for this size", 5}, {"made ahead for another size", 4}, {"nothing made ahead", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleAhead ahead;
+    RandomSource live(91), twin(91);
+    if (c.prepared) ahead.Prepare(c.prepared, live);
+    ExpectSame(NewPuzzle(5, live, ahead), MadeNow(5, twin));
+    EXPECT_TRUE(live == twin);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/layout.h"
+#include "front/layout.h"
 
 namespace numcage::testing {
 namespace {

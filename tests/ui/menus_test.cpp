@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/texts.h"
+#include "front/texts.h"
 
 namespace numcage::testing {
 namespace {

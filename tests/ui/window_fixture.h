@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "tests/ui/recording_shell.h"
+#include "front/texts.h"
 #include "ui/numcage_u1.h"
+#include "ui/qt_text.h"
 
 namespace numcage::testing {
 

@@ -1,4 +1,4 @@
-#include "ui/texts.h"
+#include "front/texts.h"
 
 #ifndef NUMCAGE_WEBSITE_URL
 #error "NUMCAGE_WEBSITE_URL must be defined by the build"
@@ -12,7 +12,7 @@
 
 namespace numcage {
 
-QStringList RulesLines() {
+std::vector<std::string> RulesLines() {
   return {
       "Numcage rules:",
       "",
@@ -24,7 +24,7 @@ QStringList RulesLines() {
   };
 }
 
-QStringList HelpLines() {
+std::vector<std::string> HelpLines() {
   return {
       "Numcage application help:",
       "",
@@ -35,36 +35,38 @@ QStringList HelpLines() {
   };
 }
 
-QString AboutTitle() { return "About \"Numcage\""; }
+std::string AboutTitle() { return "About \"Numcage\""; }
 
-QString AboutText() {
-  return QString("Logic game: Numcage.\n") +
+std::string AboutText() {
+  return "Logic game: Numcage.\n"
          "Fill the grid fields with numbers from 1 to N, in a way, that the result of the given arithmetic "
-         "operation applied " +
-         "to the numbers in each area equals the number given for this area.\n\n" +
-         "Version " NUMCAGE_VERSION ", by the Numcage developers, " NUMCAGE_RELEASE_DATE ".\n" +
+         "operation applied "
+         "to the numbers in each area equals the number given for this area.\n\n"
+         "Version " NUMCAGE_VERSION ", by the Numcage developers, " NUMCAGE_RELEASE_DATE ".\n"
          "See also: Source and copyright.";
 }
 
-QString CopyrightText() {
+std::string CopyrightText() {
   return "Numcage is modelled on the arithmetic-area puzzles found on the \"Puzzlora\" website. "
          "Puzzles of this kind have been around for a long time, and their rules are believed to be in the "
          "public domain. This program is free and open source software: you may use, study, share and change "
          "it under the terms of the licence in its source repository.";
 }
 
-QString CellName(int row, int col, int area, int areas, const QString& clue, int cells) {
-  // Joined piece by piece: New names every cell, and arg() parses its
-  // pattern each time.
-  return QStringLiteral("Row ") + QString::number(row) + QStringLiteral(", column ") + QString::number(col) +
-         QStringLiteral(", area ") + QString::number(area) + QStringLiteral(" of ") + QString::number(areas) +
-         QStringLiteral(", ") + clue + QStringLiteral(", ") + QString::number(cells) + QStringLiteral(" cells");
+std::string CellName(int row, int col, int area, int areas, const std::string& clue, int cells) {
+  std::string name = "Row ";
+  name.append(std::to_string(row)).append(", column ").append(std::to_string(col)).append(", area ");
+  name.append(std::to_string(area)).append(" of ").append(std::to_string(areas)).append(", ").append(clue);
+  return name.append(", ").append(std::to_string(cells)).append(" cells");
 }
 
-QString NewPuzzleText(int size) {
-  return QStringLiteral("New puzzle, ") + QString::number(size) + QStringLiteral(" by ") + QString::number(size);
+std::string CellValueText(const std::string& text) { return text.empty() ? "empty" : text; }
+
+std::string NewPuzzleText(int size) {
+  const std::string n = std::to_string(size);
+  return std::string("New puzzle, ").append(n).append(" by ").append(n);
 }
 
-QString WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }
+std::string WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }
 
 }  // namespace numcage

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "ui/layout.h"
+#include "front/layout.h"
 
 namespace numcage::placement {
 

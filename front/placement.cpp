@@ -1,4 +1,4 @@
-#include "ui/placement.h"
+#include "front/placement.h"
 
 #include <algorithm>
 #include <cstdint>

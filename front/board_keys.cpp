@@ -1,0 +1,38 @@
+#include "front/board_keys.h"
+
+namespace numcage::keys {
+
+BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCell) {
+  if (modifiers.control || modifiers.alt || modifiers.meta) return {};
+  switch (key) {
+    case Key::kDigit:
+      if (digit >= 1 && digit <= 6) return {Command::kNumber, digit};
+      return {};
+    case Key::kTab:
+      return focusOnCell && !modifiers.shift ? BoardCommand{Command::kFocusFirstButton} : BoardCommand{};
+    case Key::kBacktab:
+      return focusOnCell ? BoardCommand{Command::kFocusLastButton} : BoardCommand{};
+    default:
+      break;
+  }
+  if (modifiers.shift) return {};
+  switch (key) {
+    case Key::kDelete:
+    case Key::kBackspace:
+      return {Command::kClear};
+    case Key::kLeft:
+      return {Command::kMove, 0, 0, -1};
+    case Key::kRight:
+      return {Command::kMove, 0, 0, 1};
+    case Key::kUp:
+      return {Command::kMove, 0, -1, 0};
+    case Key::kDown:
+      return {Command::kMove, 0, 1, 0};
+    case Key::kF10:
+      return {Command::kOpenMenu};
+    default:
+      return {};
+  }
+}
+
+}  // namespace numcage::keys

@@ -1,0 +1,43 @@
+// The board's keys: which key does what, for every front end. A front end
+// names the key in these terms; the command that comes out is what it runs,
+// as the buttons and clicks they stand for would be run. The board keys are
+// taken whatever the phase of play (so that an arrow never moves the focus
+// between buttons), and their commands act only while "Done" is enabled,
+// as the buttons' do. Keys for an open menu or message box are theirs.
+#pragma once
+
+namespace numcage::keys {
+
+enum class Key { kDigit, kDelete, kBackspace, kLeft, kRight, kUp, kDown, kF10, kTab, kBacktab, kOther };
+
+struct Modifiers {
+  bool shift = false, control = false, alt = false, meta = false;
+  bool keypad = false;  // the key is on the keypad
+};
+
+enum class Command {
+  kNone,      // not a board key: it goes on to the control that has the focus
+  kNumber,    // the number button `digit`
+  kClear,     // "Clear"
+  kMove,      // a click on the cell (rowStep, colStep) from the selection
+  kOpenMenu,  // the first menu, open on its first item
+  kFocusFirstButton,  // Tab from a cell: "Done", the first Tab stop
+  kFocusLastButton,   // Shift+Tab from a cell: "Clear all", the last one
+};
+
+struct BoardCommand {
+  Command command = Command::kNone;
+  int digit = 0;
+  int rowStep = 0, colStep = 0;
+  friend bool operator==(const BoardCommand&, const BoardCommand&) = default;
+};
+
+// What `key` does; `digit` is its number for Key::kDigit. Ctrl, Alt and Meta
+// make any key someone else's. A digit 1 to 6 comes with whatever else its
+// layout needs (Shift on the digit row of French, Belgian, Czech or
+// Lithuanian keyboards; the keypad); Delete, Backspace, the arrows and F10
+// take none but the keypad's. Tab and Shift+Tab are the board's only from a
+// cell, which is no Tab stop.
+BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCell);
+
+}  // namespace numcage::keys

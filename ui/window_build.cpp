@@ -1,0 +1,194 @@
+// Builds the window: its controls at the layout's places, and its menu.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "front/layout.h"
+#include "front/texts.h"
+#include "ui/numcage_u1.h"
+#include "ui/qt_text.h"
+
+namespace numcage {
+
+namespace {
+
+using namespace layout;
+
+constexpr TColor kCream = Rgb(255, 251, 240);
+
+QString TwoDigits(int row, int col) { return QString::number(row) + QString::number(col); }
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, const std::vector<std::string>& lines) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setGeometry(geometry);
+  memo->setReadOnly(true);
+  memo->setPlainText(ToQStringList(lines).join('\n'));
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setFocusPolicy(Qt::ClickFocus);
+  // The background is fixed, so the text colour is too: a dark desktop theme
+  // would otherwise bring its light text onto the cream.
+  QPalette p = memo->palette();
+  p.setColor(QPalette::Base, ToQColor(kCream));
+  p.setColor(QPalette::Text, ToQColor(clBlack));
+  memo->setPalette(p);
+  // A screen reader reads the box's text as its name.
+  memo->setAccessibleName(memo->toPlainText());
+  return memo;
+}
+
+}  // namespace
+
+template <class Handler>
+auto TfNumcage::WhenReachable(Handler handler) {
+  return [handler] {
+    if (!QApplication::activeModalWidget()) handler();
+  };
+}
+
+void TfNumcage::BuildLayout() {
+  setObjectName("fNumcage");
+  setWindowTitle(kGameTitle);
+  // A title bar with the system menu, minimise and close, but no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(PixelFont(QApplication::font(), 17));
+
+  // Controls keep their places when the window is resized: no layout.
+  auto* client = new QWidget(this);
+  client->setObjectName(kClientName);
+  setCentralWidget(client);
+
+  StaticText1 = new TStaticText(client);
+  StaticText1->setObjectName("StaticText1");
+  StaticText1->setGeometry(ToQRect(kTitle));
+  StaticText1->setText("Logic game: Numcage.");
+  StaticText1->setFont(PixelFont(font(), 20, true));
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  edRules = MakeMemo(client, "edRules", ToQRect(kRules), RulesLines());
+
+  board_ = new BoardTable(client);
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      auto* shape = new TShape(client);
+      shape->setObjectName("shGrid" + TwoDigits(r, c));
+      shape->setGeometry(ToQRect(Cell(r, c)));
+      board_->AddPart(shape);
+      shGrids[r][c] = shape;
+    }
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      auto* text = new TStaticText(client);
+      text->setObjectName("laGrid" + TwoDigits(r, c));
+      // Short of the cell at top and bottom: those strips take no clicks.
+      text->setGeometry(ToQRect(CellText(r, c)));
+      board_->AddCell(text, r, c);
+      // The selected cell has the keys, so that a screen reader follows the
+      // selection; the cells are no Tab stops.
+      text->setFocusPolicy(Qt::ClickFocus);
+      text->setText("1");
+      text->setFont(PixelFont(font(), 25, true));
+      text->setAlignment(Qt::AlignCenter);
+      connect(text, &TStaticText::clicked, this, WhenReachable([this, r, c] { laGridClick(r, c); }));
+      laGrids[r][c] = text;
+    }
+
+  edHelp = MakeMemo(client, "edHelp", ToQRect(kHelp), HelpLines());
+
+  auto makeButton = [client, this](const char* name, QRect geometry, const QString& caption, auto handler) {
+    auto* button = new QPushButton(caption, client);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    connect(button, &QPushButton::clicked, this, WhenReachable(handler));
+    return button;
+  };
+  btShow = makeButton("btShow", ToQRect(kShow), "Show", [this] { btShowClick(); });
+  btShow->setFocusPolicy(Qt::ClickFocus);
+  btDone = makeButton("btDone", ToQRect(kDone), "Done", [this] { btDoneClick(); });
+  QPushButton** numbers[] = {&bt1, &bt2, &bt3, &bt4, &bt5, &bt6};
+  for (int k = 1; k <= 6; ++k) {
+    const QByteArray name = "bt" + QByteArray::number(k);
+    *numbers[k - 1] = makeButton(name.constData(), ToQRect(NumberButton(k)), QString::number(k),
+                                 [this, k] { btNumberClick(k); });
+  }
+  btClear = makeButton("btClear", ToQRect(kClear), "Clear", [this] { btClearClick(); });
+  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), "Clear all", [this] { btClearAllClick(); });
+
+  laResult = new TLabel(client);
+  laResult->setObjectName("laResult");
+  laResult->setGeometry(ToQRect(kResultLabel));
+  laResult->setText("Result");
+  laResult->setFont(PixelFont(font(), 13));
+  laResult->hide();
+
+  announcer_ = new Announcer(client);
+
+  QWidget* tabOrder[] = {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  move(kWindowLeft, kWindowTop);
+}
+
+void TfNumcage::BuildMenu() {
+  auto* bar = new WholePixelMenuBar(this);
+  setMenuBar(bar);
+  bar->setObjectName("mMenu");
+  // The bar's captions in the desktop's menu font, like its drop-downs, not
+  // in the window's font.
+  bar->setFont(QApplication::font("QMenu"));
+  auto addMenu = [](auto* owner, const char* name, const QString& caption) {
+    QMenu* menu = owner->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(QString(name) + "Item");
+    return menu;
+  };
+  auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TfNumcage::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, WhenReachable([this, handler] { (this->*handler)(); }));
+    return action;
+  };
+  auto addSizeItem = [&](const char* name, const QString& caption, void (TfNumcage::*handler)()) {
+    QAction* action = addItem(mOptionsSize, name, caption, handler);
+    action->setCheckable(true);
+    return action;
+  };
+
+  mPuzzle = addMenu(bar, "mPuzzle", "Puzzle");
+  mPuzzleNew = addItem(mPuzzle, "mPuzzleNew", "New", &TfNumcage::mPuzzleNewClick);
+  mPuzzleExit = addItem(mPuzzle, "mPuzzleExit", "Exit", &TfNumcage::mPuzzleExitClick);
+  mOptions = addMenu(bar, "mOptions", "Options");
+  mOptionsSize = addMenu(mOptions, "mOptionsSize", "Puzzle size");
+  mOptionsSize4 = addSizeItem("mOptionsSize4", "4 x 4", &TfNumcage::mOptionsSize4Click);
+  mOptionsSize5 = addSizeItem("mOptionsSize5", "5 x 5", &TfNumcage::mOptionsSize5Click);
+  mOptionsSize6 = addSizeItem("mOptionsSize6", "6 x 6", &TfNumcage::mOptionsSize6Click);
+  mOptionsSize5->setChecked(true);
+  mOptionsBorders = addItem(mOptions, "mOptionsBorders", "Area borders", &TfNumcage::mOptionsBordersClick);
+  mOptionsBorders->setCheckable(true);
+  mHelp = addMenu(bar, "mHelp", "Help");
+  mHelpCopyright = addItem(mHelp, "mHelpCopyright", "Source and copyright", &TfNumcage::mHelpCopyrightClick);
+  mHelpWebsite = addItem(mHelp, "mHelpWebsite", "\"Puzzlora\" website", &TfNumcage::mHelpWebsiteClick);
+  MenuItem1 = mHelp->addSeparator();
+  MenuItem1->setObjectName("MenuItem1");
+  mHelpAbout = addItem(mHelp, "mHelpAbout", "About", &TfNumcage::mHelpAboutClick);
+  for (QMenu* menu : {mPuzzle, mOptions, mHelp}) {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      QWidget* focus = QApplication::focusWidget();
+      if (focus && focus != menuBar() && focus->window() == this) keysBeforeMenu_ = focus;
+    });
+    connect(menu, &QMenu::aboutToHide, this, &TfNumcage::ReleaseMenuBar, Qt::QueuedConnection);
+  }
+
+  // The client area is exactly 1040 x 590 below the menu bar.
+  resize(kClientWidth, kClientHeight + bar->sizeHint().height());
+}
+
+}  // namespace numcage
