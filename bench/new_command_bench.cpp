@@ -19,6 +19,7 @@
 #include <chrono>
 #include <vector>
 
+#include "tools/env_count.h"
 #include "ui/numcage_u1.h"
 
 namespace numcage {
@@ -30,10 +31,7 @@ class SilentShell : public Shell {
   bool OpenAddress(const QUrl&) override { return false; }
 };
 
-int EnvCount(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::max(0, std::atoi(value)) : fallback;
-}
+using tools::EnvCount;
 
 enum Mode { kSynchronous = 0, kNoPause = 1, kPause = 2 };
 
@@ -46,7 +44,7 @@ void RunEventLoopFor(int ms) {
 void BM_NewCommand(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const int commands = std::max(1, EnvCount("NUMCAGE_BENCH_COMMANDS", 200));
-  const int pauseMs = EnvCount("NUMCAGE_BENCH_PAUSE_MS", 300);
+  const int pauseMs = EnvCount("NUMCAGE_BENCH_PAUSE_MS", 300, 0);
   const auto mode = static_cast<Mode>(state.range(1));
   SilentShell shell;
   TfNumcage window(shell, [] { return 12345u; });

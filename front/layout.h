@@ -1,8 +1,8 @@
 // The window's fixed layout in 96-dpi pixels (device-independent pixels on
 // a scaled screen), relative to the client area below the menu bar unless
-// said otherwise. The one place these numbers are written: the window, the
-// real-window tests and scripts/screenshot read them from here. Free of Qt,
-// so that anything can include it.
+// said otherwise. Written here once: the window and the real-window tests
+// include it, and the scripts that click the real window ask
+// tools/layout-point. Free of any toolkit.
 #pragma once
 
 namespace numcage::layout {

@@ -149,14 +149,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make-icon: cannot create %s\n", argv[1]);
     return 1;
   }
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+  for (int size : {NUMCAGE_ICON_SIZES}) {
     const QString path = dir.filePath(QString("numcage-%1.png").arg(size));
     if (!Write(path, Png(Draw(size)))) {
       std::fprintf(stderr, "make-icon: cannot write %s\n", qPrintable(path));
       return 1;
     }
   }
-  if (!Write(dir.filePath("numcage.ico"), Ico({256, 128, 64, 48, 32, 16}))) {
+  if (!Write(dir.filePath("numcage.ico"), Ico({NUMCAGE_ICO_SIZES}))) {
     std::fprintf(stderr, "make-icon: cannot write numcage.ico\n");
     return 1;
   }

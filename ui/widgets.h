@@ -1,5 +1,7 @@
-// The board's small widget kinds: a filled rectangle with an outline, and
-// labels whose text colour is set and read as a TColor.
+// The window's own widget kinds: the board's filled rectangle with its
+// outline and area bands, labels whose text colour is set and read as a
+// TColor, the cells' clickable texts, and a menu bar of whole device pixels;
+// with the helpers that turn the shared layout and colours into Qt's terms.
 #pragma once
 
 #include <QHash>

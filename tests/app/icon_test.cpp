@@ -26,8 +26,9 @@ TEST(WindowsIcon, HoldsSixImagesOfThirtyTwoBitsWithThe256OneAsPng) {
   ASSERT_GE(ico.size(), 6u);
   EXPECT_EQ(Get(ico, 0, 2), 0u);
   EXPECT_EQ(Get(ico, 2, 2), 1u) << "type: icon";
+  const unsigned sizes[] = {NUMCAGE_ICO_SIZES};
+  ASSERT_EQ(std::size(sizes), 6u) << "six images, as the Windows program carries";
   ASSERT_EQ(Get(ico, 4, 2), 6u);
-  const unsigned sizes[] = {256, 128, 64, 48, 32, 16};
   for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(sizes[i]);
     const std::size_t entry = 6 + 16 * i;

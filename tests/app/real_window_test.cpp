@@ -3,9 +3,10 @@
 #include <QSet>
 #include <random>
 
+#include "front/layout.h"
 #include "game/puzzle.h"
 #include "tests/app/x11_session.h"
-#include "front/layout.h"
+#include "tools/env_count.h"
 
 namespace numcage::testing {
 namespace {
@@ -328,10 +329,7 @@ TEST(RealWindow, AreaBordersByMouseAndByKeys) {
   ExpectCleanExit(game);
 }
 
-int EnvCount(const char* name, int fallback) {
-  const QByteArray value = qgetenv(name);
-  return value.isEmpty() ? fallback : std::max(1, value.toInt());
-}
+using tools::EnvCount;
 
 // Random clicks anywhere in the client area and random menu items but Exit,
 // from a fixed seed, closing every box that appears; every few hundred

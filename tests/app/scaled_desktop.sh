@@ -1,22 +1,18 @@
 #!/usr/bin/env bash
-# scaled_desktop.sh PROGRAM: starts a 1920 x 1080 virtual X server of its own
+# scaled_desktop.sh PROGRAM LAYOUT_POINT: starts a 1920 x 1080 virtual X server of its own
 # with the openbox window manager, runs PROGRAM at a scale of 1.5 and checks
 # that the whole window, frame and title bar included, lies on the screen;
 # then clicks the title bar's close button, with keys typed ahead, and
 # expects the game to end with status 0.
 set -euo pipefail
-program=$1
+program=$1 layout_point=$2
 fail() { echo "scaled desktop: FAIL: $*" >&2; exit 1; }
 for tool in Xvfb openbox xdotool xwininfo xprop; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 dir=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$dir"' EXIT
-mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 display <"$dir/display" || fail "Xvfb did not start: $(cat "$dir/xvfb.log")"
-export DISPLAY=":$display"
+on_exit "rm -rf '$dir'"
+start_xvfb 1920x1080 || fail "Xvfb did not start"
 
 # poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
 poll() {
@@ -25,12 +21,12 @@ poll() {
 }
 
 HOME="$dir" openbox >"$dir/openbox.log" 2>&1 &
-pids+=($!)
+on_exit "kill $! 2>/dev/null"
 poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$program" 2>"$dir/game.log" &
 game=$!
-pids+=($game)
+on_exit "kill $game 2>/dev/null"
 window=
 poll 20 eval 'window=$(xdotool search --onlyvisible --pid "$game" --name "^Numcage$" | head -n 1); [ -n "$window" ]' ||
   fail "the game's window did not appear"
@@ -52,7 +48,9 @@ poll 10 framed || fail "the window manager put no frame round the window"
 # The window places itself once its frame is known: allow it that move.
 poll 5 on_screen || fail "the window's frame at $(frame_geometry) sticks out of the 1920 x 1080 screen"
 client_width=$(xwininfo -id "$window" | awk '/Width/{print $2}')
-[ "$client_width" -eq 1560 ] || fail "the client area is $client_width pixels wide, not 1040 x 1.5"
+read -r layout_width _ < <("$layout_point" client)
+[ "$client_width" -eq $((layout_width * 3 / 2)) ] ||
+  fail "the client area is $client_width pixels wide, not $layout_width x 1.5"
 read -r fx fy fw fh < <(frame_geometry)
 echo "scaled desktop: frame at $fx,$fy, $fw x $fh, on the screen"
 

@@ -14,14 +14,12 @@
 #include "game/random.h"
 #include "tests/board.h"
 #include "tests/puzzle_properties.h"
+#include "tools/env_count.h"
 
 namespace numcage {
 namespace {
 
-int Puzzles() {
-  const char* value = std::getenv("NUMCAGE_SWEEP_PUZZLES");
-  return value ? std::max(1, std::atoi(value)) : 100000;
-}
+int Puzzles() { return tools::EnvCount("NUMCAGE_SWEEP_PUZZLES", 100000); }
 
 class Sweep : public ::testing::TestWithParam<int> {};
 

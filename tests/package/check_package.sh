@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# check_package.sh BUILD_DIR: installs the build into a scratch prefix and
+# check_package.sh BUILD_DIR "ICON_SIZES": installs the build into a scratch prefix and
 # validates the desktop files and the manual page, compiles the Windows
 # resources with MinGW's resource compiler, builds the .deb, has lintian
 # judge it and unpacks it into a scratch root.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+read -r -a icon_sizes <<<"${2//;/ }"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 app_id=org.numcage.Numcage
@@ -19,7 +20,7 @@ expected_files() {
   echo share/doc/numcage/changelog.gz
   echo share/applications/$app_id.desktop
   echo share/metainfo/$app_id.metainfo.xml
-  for size in 16 22 24 32 48 64 128 256 512; do echo share/icons/hicolor/${size}x${size}/apps/$app_id.png; done
+  for size in "${icon_sizes[@]}"; do echo share/icons/hicolor/${size}x${size}/apps/$app_id.png; done
 }
 
 echo "== cmake --install"
@@ -72,10 +73,10 @@ else
   QT_QPA_PLATFORM=offscreen timeout 3 "$scratch/root/usr/games/numcage" 2>/dev/null || status=$?
   [ "$status" -eq 124 ] || fail "the packaged game did not keep running (status $status)"
 fi
+file "$build/app/numcage" | grep -q 'not stripped' || fail "the build tree's program lost its symbols"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures packaging checks failed" >&2
   exit 1
 fi
-file "$build/app/numcage" | grep -q 'not stripped' || fail "the build tree's program lost its symbols"
 echo "all packaging checks passed"

@@ -238,34 +238,19 @@ TEST_F(KeyTest, EscapeFromAMenuGivesTheKeysBackToTheBoard) {
 // Keys typed ahead of Exit or of a close request, still queued when the
 // window closes: none acts, no menu opens, and the event loop ends.
 TEST_F(KeyTest, KeysQueuedBehindACloseDoNothing) {
-  struct Case {
-    const char* name;
-    std::function<void(TfNumcage&)> close;
-  };
-  const Case cases[] = {
-      {"Puzzle > Exit", [](TfNumcage& w) { w.mPuzzleExit->trigger(); }},
-      {"a close request", [](TfNumcage& w) {
-         QCloseEvent event;
-         QApplication::sendEvent(&w, &event);
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const CloseRoute& route : CloseRoutes()) {
+    SCOPED_TRACE(route.name);
     Open(kFixedSeed);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ClickCell(1, 1);
     window->btDone->setFocus();
     QTimer::singleShot(0, window.get(), [&] {
-      c.close(*window);
+      route.close(*window);
       for (int key : {Qt::Key_F10, Qt::Key_4, Qt::Key_Down, Qt::Key_Space})
         QTest::keyClick(window->btDone, static_cast<Qt::Key>(key));
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
-    guard.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(ExecUntilQuit(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Text(1, 1), "");
     EXPECT_EQ(window->iSelRow, 1);

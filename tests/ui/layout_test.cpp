@@ -5,8 +5,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "tests/ui/window_fixture.h"
 #include "front/texts.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
-#include "tests/ui/window_fixture.h"
 #include "front/layout.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "tests/ui/window_fixture.h"
 #include "front/texts.h"
+#include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
 namespace {

@@ -16,21 +16,8 @@ namespace {
 // Closing while the worker makes a slow 6 x 6 puzzle ends the loop as
 // promptly, and the worker stops.
 TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
-  struct Case {
-    const char* name;
-    std::function<void(TfNumcage&)> close;
-  };
-  const Case cases[] = {
-      {"Puzzle > Exit", [](TfNumcage& w) { w.mPuzzleExit->trigger(); }},
-      {"close request", [](TfNumcage& w) {
-         QCloseEvent event;
-         QApplication::sendEvent(&w, &event);
-         EXPECT_TRUE(event.isAccepted()) << "the window asks nothing";
-         if (event.isAccepted()) w.close();
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const CloseRoute& route : CloseRoutes()) {
+    SCOPED_TRACE(route.name);
     Open(kFixedSeed);
     ClickCell(0, 0);
     PressNumber(1);  // a puzzle in play does not hold it up
@@ -40,13 +27,8 @@ TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
     started.start();
     while (!window->puzzleAhead.Busy() && started.elapsed() < 10000) std::this_thread::yield();
     ASSERT_TRUE(window->puzzleAhead.Busy()) << "the worker never started on the 6 x 6 puzzle";
-    QTimer::singleShot(0, window.get(), [&] { c.close(*window); });
-    // A loop that does not end fails the test instead of hanging it.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
-    guard.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
+    QTimer::singleShot(0, window.get(), [&] { route.close(*window); });
+    EXPECT_EQ(ExecUntilQuit(), 0);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->puzzleAhead.Busy()) << "the worker goes on after the window closed";
     EXPECT_TRUE(shell.boxes.empty());

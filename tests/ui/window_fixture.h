@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
-#include "tests/ui/recording_shell.h"
 #include "front/texts.h"
+#include "tests/ui/recording_shell.h"
+#include "tools/env_count.h"
 #include "ui/numcage_u1.h"
 #include "ui/qt_text.h"
 
@@ -19,10 +25,36 @@ namespace numcage::testing {
 
 inline constexpr std::uint32_t kFixedSeed = 4242;
 
-// A count from the environment variable `name`, at least 1, or `fallback`.
-inline int EnvCount(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::max(1, std::atoi(value)) : fallback;
+using tools::EnvCount;
+
+// The two ways a player closes the window: Puzzle > Exit, and the close
+// request that the title bar's button sends, which the window must accept
+// without asking.
+struct CloseRoute {
+  const char* name;
+  std::function<void(TfNumcage&)> close;
+};
+inline std::vector<CloseRoute> CloseRoutes() {
+  return {
+      {"Puzzle > Exit", [](TfNumcage& w) { w.mPuzzleExit->trigger(); }},
+      {"close request", [](TfNumcage& w) {
+         QCloseEvent event;
+         QApplication::sendEvent(&w, &event);
+         EXPECT_TRUE(event.isAccepted()) << "the window asks nothing";
+         if (event.isAccepted()) w.close();
+       }},
+  };
+}
+
+// Runs the event loop until something ends it, and returns its status; a
+// loop still running after ten seconds ends with 99, which fails the caller
+// instead of hanging it.
+inline int ExecUntilQuit() {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+  guard.start(10000);
+  return QApplication::exec();
 }
 
 class WindowTest : public ::testing::Test {

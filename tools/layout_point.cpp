@@ -1,0 +1,48 @@
+// layout-point WHAT: prints where a control of the window's layout stands,
+// as "x y", its centre in the client area's 96-dpi pixels; for the scripts
+// that click the real window, so that they read the layout from its one
+// place instead of working it out again.
+//   layout-point cell ROW COL     a board cell, from 0
+//   layout-point number K         number button K, 1 to 6
+//   layout-point clear | clear-all | done | show
+//   layout-point client           the client area's width and height
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "front/layout.h"
+
+namespace {
+
+bool Number(const char* text, int low, int high, int& value) {
+  const std::string_view s(text);
+  const auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return err == std::errc{} && end == s.data() + s.size() && value >= low && value <= high;
+}
+
+int Print(const numcage::layout::Box& box) {
+  std::printf("%d %d\n", box.CentreX(), box.CentreY());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace numcage::layout;
+  const std::string_view what = argc > 1 ? argv[1] : "";
+  int a = 0, b = 0;
+  if (what == "cell" && argc == 4 && Number(argv[2], 0, 5, a) && Number(argv[3], 0, 5, b)) return Print(Cell(a, b));
+  if (what == "number" && argc == 3 && Number(argv[2], 1, 6, a)) return Print(NumberButton(a));
+  if (argc == 2) {
+    if (what == "clear") return Print(kClear);
+    if (what == "clear-all") return Print(kClearAll);
+    if (what == "done") return Print(kDone);
+    if (what == "show") return Print(kShow);
+    if (what == "client") {
+      std::printf("%d %d\n", kClientWidth, kClientHeight);
+      return 0;
+    }
+  }
+  std::fprintf(stderr, "usage: layout-point cell ROW COL | number K | clear | clear-all | done | show | client\n");
+  return 2;
+}
