@@ -46,10 +46,10 @@ QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleI
 
 BoardTable::BoardTable(QWidget* client) : QObject(client) { setObjectName("board"); }
 
-void BoardTable::AddCell(TStaticText* text, int row, int col) {
+void BoardTable::addCell(TStaticText* text, int row, int col) {
   cells_[row][col] = text;
   text->setCell(this, row, col);
-  AddPart(text);
+  addPart(text);
 }
 
 BoardAccessible::BoardAccessible(BoardTable* board) : QAccessibleObject(board) {}
@@ -182,14 +182,14 @@ QString CellAccessible::attributes(int offset, int* startOffset, int* endOffset)
   return {};
 }
 
-QList<QObject*> ClientAccessible::Children() const {
+QList<QObject*> ClientAccessible::shownChildren() const {
   const auto* board = widget()->findChild<BoardTable*>(QString(), Qt::FindDirectChildrenOnly);
   QList<QObject*> shown;
   bool boardListed = false;
   for (QObject* o : widget()->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow() || w->isHidden()) continue;
-    if (board && board->IsPart(w)) {
+    if (board && board->isPart(w)) {
       // The board stands where its first part does.
       if (!boardListed) shown.append(const_cast<BoardTable*>(board));
       boardListed = true;
@@ -200,16 +200,16 @@ QList<QObject*> ClientAccessible::Children() const {
   return shown;
 }
 
-int ClientAccessible::childCount() const { return static_cast<int>(Children().size()); }
+int ClientAccessible::childCount() const { return static_cast<int>(shownChildren().size()); }
 
 QAccessibleInterface* ClientAccessible::child(int index) const {
-  const QList<QObject*> shown = Children();
+  const QList<QObject*> shown = shownChildren();
   return index >= 0 && index < shown.size() ? Of(shown[index]) : nullptr;
 }
 
 int ClientAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child || !child->object()) return -1;
-  return static_cast<int>(Children().indexOf(child->object()));
+  return static_cast<int>(shownChildren().indexOf(child->object()));
 }
 
 Announcer::Announcer(QWidget* client) : QWidget(client), notification_(new QWidget(this)) {
@@ -219,7 +219,7 @@ Announcer::Announcer(QWidget* client) : QWidget(client), notification_(new QWidg
   hide();
 }
 
-void Announcer::Say(const QString& message) {
+void Announcer::say(const QString& message) {
   message_ = message;
   QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);

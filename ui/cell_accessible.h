@@ -29,10 +29,10 @@ class BoardTable : public QObject {
   explicit BoardTable(QWidget* client);
 
   // Registers cell (row, col) and tells the text so.
-  void AddCell(TStaticText* text, int row, int col);
+  void addCell(TStaticText* text, int row, int col);
   // Registers a widget that draws part of the board.
-  void AddPart(QWidget* part) { parts_.insert(part); }
-  bool IsPart(const QWidget* widget) const { return parts_.contains(const_cast<QWidget*>(widget)); }
+  void addPart(QWidget* part) { parts_.insert(part); }
+  bool isPart(const QWidget* widget) const { return parts_.contains(const_cast<QWidget*>(widget)); }
 
   // The puzzle's size: the table has size() rows and columns.
   int size() const { return size_; }
@@ -139,7 +139,7 @@ class ClientAccessible : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
 
  private:
-  QList<QObject*> Children() const;
+  QList<QObject*> shownChildren() const;
 };
 
 // Speaks short messages through a screen reader, whatever has the focus.
@@ -155,7 +155,7 @@ class Announcer : public QWidget {
   Q_OBJECT
  public:
   explicit Announcer(QWidget* client);
-  void Say(const QString& message);
+  void say(const QString& message);
   // The last message said.
   const QString& message() const { return message_; }
   // The notification object inside, whose name is the message.

@@ -81,11 +81,11 @@ void TfNumcage::FormCreate() {
       clue->setFont(PixelFont(font(), laResult->font().pixelSize()));
       clue->move(shGrids[r][c]->x() + inset, shGrids[r][c]->y() + inset);
       clue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      clue->FitToText();
+      clue->fitToText();
       clue->hide();
       // Drawn over the shape and under the number text, which takes the clicks.
       clue->stackUnder(laGrids[r][c]);
-      board_->AddPart(clue);
+      board_->addPart(clue);
       laClues[r][c] = clue;
     }
   random.Seed(tickCount_());
@@ -133,7 +133,7 @@ void TfNumcage::mPuzzleNewClick() {
       }
       clued[k] = true;
       clue->setText(ToQString(ClueText(aResults[k])));
-      clue->FitToText();
+      clue->fitToText();
       clue->show();
     }
   board_->setSize(n);
@@ -141,7 +141,7 @@ void TfNumcage::mPuzzleNewClick() {
   // A cell of the last puzzle must not stay the target of the number buttons.
   ClearSelection();
   // The first puzzle comes with the window, which a screen reader reads.
-  if (isVisible()) announcer_->Say(ToQString(NewPuzzleText(n)));
+  if (isVisible()) announcer_->say(ToQString(NewPuzzleText(n)));
   btDone->setEnabled(true);
   btClearAll->setEnabled(true);
   btShow->setEnabled(false);
@@ -186,14 +186,14 @@ void TfNumcage::btClearClick() { WriteAndSay(QString()); }
 void TfNumcage::WriteAndSay(const QString& text) {
   const bool lands = btDone->isEnabled() && iSelRow != -1 && iSelCol != -1;
   WriteNumber(shGrids, laGrids, aColours, laClues, text, iSelRow, iSelCol);
-  if (lands) announcer_->Say(ToQString(CellValueText(text.toStdString())));
+  if (lands) announcer_->say(ToQString(CellValueText(text.toStdString())));
 }
 
 void TfNumcage::btClearAllClick() {
   if (!btClearAll->isEnabled()) return;
   RepaintBoard([](int, int) { return QString(); });
   ClearSelection();
-  announcer_->Say(kClearedAllText);
+  announcer_->say(kClearedAllText);
 }
 
 void TfNumcage::btDoneClick() {
@@ -220,7 +220,7 @@ void TfNumcage::btShowClick() {
   if (!btShow->isEnabled()) return;
   RepaintBoard([this](int r, int c) { return QString::number(aSolution[r][c]); });
   btShow->setEnabled(false);
-  announcer_->Say(kSolutionShownText);
+  announcer_->say(kSolutionShownText);
 }
 
 void TfNumcage::SetNextSize(int size) {

@@ -69,7 +69,7 @@ void TShape::setBands(std::uint8_t sides) {
   update();
 }
 
-int WholePixelMenuBar::WholeDevicePixels(int height) const {
+int WholePixelMenuBar::wholeDevicePixels(int height) const {
   // The smallest height not below the style's whose device size is whole; at
   // a scale of s = p / q that is at most q - 1 pixels more.
   const qreal s = devicePixelRatioF();
@@ -80,15 +80,15 @@ int WholePixelMenuBar::WholeDevicePixels(int height) const {
 
 QSize WholePixelMenuBar::sizeHint() const {
   const QSize hint = QMenuBar::sizeHint();
-  return {hint.width(), WholeDevicePixels(hint.height())};
+  return {hint.width(), wholeDevicePixels(hint.height())};
 }
 
 QSize WholePixelMenuBar::minimumSizeHint() const {
   const QSize hint = QMenuBar::minimumSizeHint();
-  return {hint.width(), WholeDevicePixels(hint.height())};
+  return {hint.width(), wholeDevicePixels(hint.height())};
 }
 
-int WholePixelMenuBar::heightForWidth(int width) const { return WholeDevicePixels(QMenuBar::heightForWidth(width)); }
+int WholePixelMenuBar::heightForWidth(int width) const { return wholeDevicePixels(QMenuBar::heightForWidth(width)); }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setAutoFillBackground(false); }
 
@@ -101,7 +101,7 @@ void TLabel::setFontColor(TColor colour) {
   setPalette(p);
 }
 
-void TLabel::FitToText() {
+void TLabel::fitToText() {
   // A change of font would change every size: start again.
   if (font() != fittedFont_) {
     fitted_.clear();

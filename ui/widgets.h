@@ -62,7 +62,7 @@ class WholePixelMenuBar : public QMenuBar {
   int heightForWidth(int width) const override;
 
  private:
-  int WholeDevicePixels(int height) const;
+  int wholeDevicePixels(int height) const;
 };
 
 // A label with no background of its own, so whatever lies below shows
@@ -77,7 +77,7 @@ class TLabel : public QLabel {
   // Gives the label the size of its text, as adjustSize() does, but
   // remembers the sizes of texts it has met: laying out text is most of
   // the work of a New.
-  void FitToText();
+  void fitToText();
 
  private:
   QHash<QString, QSize> fitted_;

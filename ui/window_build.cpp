@@ -79,7 +79,7 @@ void TfNumcage::BuildLayout() {
       auto* shape = new TShape(client);
       shape->setObjectName("shGrid" + TwoDigits(r, c));
       shape->setGeometry(ToQRect(Cell(r, c)));
-      board_->AddPart(shape);
+      board_->addPart(shape);
       shGrids[r][c] = shape;
     }
   for (int r = 0; r < kMaxSize; ++r)
@@ -88,7 +88,7 @@ void TfNumcage::BuildLayout() {
       text->setObjectName("laGrid" + TwoDigits(r, c));
       // Short of the cell at top and bottom: those strips take no clicks.
       text->setGeometry(ToQRect(CellText(r, c)));
-      board_->AddCell(text, r, c);
+      board_->addCell(text, r, c);
       // The selected cell has the keys, so that a screen reader follows the
       // selection; the cells are no Tab stops.
       text->setFocusPolicy(Qt::ClickFocus);
