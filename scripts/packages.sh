@@ -15,6 +15,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev "${PACKAGING_PACKAGES[
   xvfb xauth xdotool x11-utils x11-xkb-utils openbox desktop-file-utils appstream binutils-mingw-w64-x86-64
   at-spi2-core python3-pyatspi dbus orca python3-speechd speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
+# To cross-build the Windows program with MinGW-w64 and run its tests under
+# Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64)
+
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,
 # through sudo when not root.
 ensure_packages() {

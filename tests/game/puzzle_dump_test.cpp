@@ -25,9 +25,12 @@ DumpResult Dump(std::vector<std::string_view> args) {
 
 // What puzzle-dump prints for a golden puzzle.
 std::string Printed(const testing::GoldenPuzzle& g, int k) {
-  auto rows = [](std::string board) {
-    for (std::size_t at; (at = board.find(" / ")) != std::string::npos;) board.replace(at, 3, "\n");
-    return board;
+  // "1 2 / 2 1" is printed as the rows "1 2" and "2 1".
+  auto rows = [](std::string_view board) {
+    std::string out;
+    for (std::size_t at; (at = board.find(" / ")) != std::string_view::npos; board.remove_prefix(at + 3))
+      out.append(board.substr(0, at)).push_back('\n');
+    return out.append(board);
   };
   std::ostringstream out;
   out << "puzzle " << k << "\nsolution\n" << rows(g.solution) << "\nareas\n" << rows(g.areas) << "\ncounts "
