@@ -5,7 +5,21 @@
 // tools/layout-point. Free of any toolkit.
 #pragma once
 
+#include "game/puzzle.h"
+
 namespace numcage::layout {
+
+// Font heights in pixels, of the platform's default face: the window's own
+// (the buttons, the text boxes), the heading's (bold), the cells' numbers
+// (bold), and the small one of the clues and the result label.
+inline constexpr int kWindowFontPixels = 17;
+inline constexpr int kHeadingFontPixels = 20;
+inline constexpr int kCellFontPixels = 25;
+inline constexpr int kSmallFontPixels = 13;
+
+// The text boxes' background; their text is black on it whatever the
+// desktop's colours.
+inline constexpr TColor kMemoColour = Rgb(255, 251, 240);
 
 struct Box {
   int left, top, width, height;

@@ -69,4 +69,9 @@ std::string NewPuzzleText(int size) {
 
 std::string WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }
 
+std::string captions::SizeItem(int size) {
+  const std::string n = std::to_string(size);
+  return std::string(n).append(" x ").append(n);
+}
+
 }  // namespace numcage

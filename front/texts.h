@@ -14,6 +14,32 @@ inline constexpr const char* kNotSolvedText = "Sorry. Your numbers are no valid 
 // The window's title, and the title of the verdict and copyright boxes.
 inline constexpr const char* kGameTitle = "Numcage";
 
+// The window's captions: the heading over the rules, the hidden result
+// label, the buttons (the number buttons show their digit).
+namespace captions {
+inline constexpr const char* kHeading = "Logic game: Numcage.";
+inline constexpr const char* kResult = "Result";
+inline constexpr const char* kShow = "Show";
+inline constexpr const char* kDone = "Done";
+inline constexpr const char* kClear = "Clear";
+inline constexpr const char* kClearAll = "Clear all";
+// The menu tree: Puzzle (New, Exit), Options (Puzzle size with one item a
+// size, Area borders), Help (Source and copyright, the website, a
+// separator, About).
+inline constexpr const char* kPuzzleMenu = "Puzzle";
+inline constexpr const char* kNew = "New";
+inline constexpr const char* kExit = "Exit";
+inline constexpr const char* kOptionsMenu = "Options";
+inline constexpr const char* kPuzzleSize = "Puzzle size";
+inline constexpr const char* kAreaBorders = "Area borders";
+inline constexpr const char* kHelpMenu = "Help";
+inline constexpr const char* kCopyright = "Source and copyright";
+inline constexpr const char* kWebsite = "\"Puzzlora\" website";
+inline constexpr const char* kAbout = "About";
+// The size item for N: "4 x 4".
+std::string SizeItem(int size);
+}  // namespace captions
+
 // What a screen reader calls the table of the board's cells.
 inline constexpr const char* kBoardName = "Board";
 // What a screen reader hears, unasked, after Clear all, Show and New.

@@ -78,7 +78,7 @@ void TfNumcage::FormCreate() {
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       auto* clue = new TLabel(centralWidget());
-      clue->setFont(PixelFont(font(), laResult->font().pixelSize()));
+      clue->setFont(PixelFont(font(), layout::kSmallFontPixels));
       clue->move(shGrids[r][c]->x() + inset, shGrids[r][c]->y() + inset);
       clue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       clue->fitToText();

@@ -17,8 +17,6 @@ namespace {
 
 using namespace layout;
 
-constexpr TColor kCream = Rgb(255, 251, 240);
-
 QString TwoDigits(int row, int col) { return QString::number(row) + QString::number(col); }
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, const std::vector<std::string>& lines) {
@@ -34,7 +32,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, cons
   // The background is fixed, so the text colour is too: a dark desktop theme
   // would otherwise bring its light text onto the cream.
   QPalette p = memo->palette();
-  p.setColor(QPalette::Base, ToQColor(kCream));
+  p.setColor(QPalette::Base, ToQColor(kMemoColour));
   p.setColor(QPalette::Text, ToQColor(clBlack));
   memo->setPalette(p);
   // A screen reader reads the box's text as its name.
@@ -57,7 +55,7 @@ void TfNumcage::BuildLayout() {
   // A title bar with the system menu, minimise and close, but no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(PixelFont(QApplication::font(), 17));
+  setFont(PixelFont(QApplication::font(), kWindowFontPixels));
 
   // Controls keep their places when the window is resized: no layout.
   auto* client = new QWidget(this);
@@ -67,8 +65,8 @@ void TfNumcage::BuildLayout() {
   StaticText1 = new TStaticText(client);
   StaticText1->setObjectName("StaticText1");
   StaticText1->setGeometry(ToQRect(kTitle));
-  StaticText1->setText("Logic game: Numcage.");
-  StaticText1->setFont(PixelFont(font(), 20, true));
+  StaticText1->setText(captions::kHeading);
+  StaticText1->setFont(PixelFont(font(), kHeadingFontPixels, true));
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   edRules = MakeMemo(client, "edRules", ToQRect(kRules), RulesLines());
@@ -93,7 +91,7 @@ void TfNumcage::BuildLayout() {
       // selection; the cells are no Tab stops.
       text->setFocusPolicy(Qt::ClickFocus);
       text->setText("1");
-      text->setFont(PixelFont(font(), 25, true));
+      text->setFont(PixelFont(font(), kCellFontPixels, true));
       text->setAlignment(Qt::AlignCenter);
       connect(text, &TStaticText::clicked, this, WhenReachable([this, r, c] { laGridClick(r, c); }));
       laGrids[r][c] = text;
@@ -110,23 +108,23 @@ void TfNumcage::BuildLayout() {
     connect(button, &QPushButton::clicked, this, WhenReachable(handler));
     return button;
   };
-  btShow = makeButton("btShow", ToQRect(kShow), "Show", [this] { btShowClick(); });
+  btShow = makeButton("btShow", ToQRect(kShow), captions::kShow, [this] { btShowClick(); });
   btShow->setFocusPolicy(Qt::ClickFocus);
-  btDone = makeButton("btDone", ToQRect(kDone), "Done", [this] { btDoneClick(); });
+  btDone = makeButton("btDone", ToQRect(kDone), captions::kDone, [this] { btDoneClick(); });
   QPushButton** numbers[] = {&bt1, &bt2, &bt3, &bt4, &bt5, &bt6};
   for (int k = 1; k <= 6; ++k) {
     const QByteArray name = "bt" + QByteArray::number(k);
     *numbers[k - 1] = makeButton(name.constData(), ToQRect(NumberButton(k)), QString::number(k),
                                  [this, k] { btNumberClick(k); });
   }
-  btClear = makeButton("btClear", ToQRect(kClear), "Clear", [this] { btClearClick(); });
-  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), "Clear all", [this] { btClearAllClick(); });
+  btClear = makeButton("btClear", ToQRect(kClear), captions::kClear, [this] { btClearClick(); });
+  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), captions::kClearAll, [this] { btClearAllClick(); });
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");
   laResult->setGeometry(ToQRect(kResultLabel));
-  laResult->setText("Result");
-  laResult->setFont(PixelFont(font(), 13));
+  laResult->setText(captions::kResult);
+  laResult->setFont(PixelFont(font(), kSmallFontPixels));
   laResult->hide();
 
   announcer_ = new Announcer(client);
@@ -162,23 +160,23 @@ void TfNumcage::BuildMenu() {
     return action;
   };
 
-  mPuzzle = addMenu(bar, "mPuzzle", "Puzzle");
-  mPuzzleNew = addItem(mPuzzle, "mPuzzleNew", "New", &TfNumcage::mPuzzleNewClick);
-  mPuzzleExit = addItem(mPuzzle, "mPuzzleExit", "Exit", &TfNumcage::mPuzzleExitClick);
-  mOptions = addMenu(bar, "mOptions", "Options");
-  mOptionsSize = addMenu(mOptions, "mOptionsSize", "Puzzle size");
-  mOptionsSize4 = addSizeItem("mOptionsSize4", "4 x 4", &TfNumcage::mOptionsSize4Click);
-  mOptionsSize5 = addSizeItem("mOptionsSize5", "5 x 5", &TfNumcage::mOptionsSize5Click);
-  mOptionsSize6 = addSizeItem("mOptionsSize6", "6 x 6", &TfNumcage::mOptionsSize6Click);
+  mPuzzle = addMenu(bar, "mPuzzle", captions::kPuzzleMenu);
+  mPuzzleNew = addItem(mPuzzle, "mPuzzleNew", captions::kNew, &TfNumcage::mPuzzleNewClick);
+  mPuzzleExit = addItem(mPuzzle, "mPuzzleExit", captions::kExit, &TfNumcage::mPuzzleExitClick);
+  mOptions = addMenu(bar, "mOptions", captions::kOptionsMenu);
+  mOptionsSize = addMenu(mOptions, "mOptionsSize", captions::kPuzzleSize);
+  mOptionsSize4 = addSizeItem("mOptionsSize4", ToQString(captions::SizeItem(4)), &TfNumcage::mOptionsSize4Click);
+  mOptionsSize5 = addSizeItem("mOptionsSize5", ToQString(captions::SizeItem(5)), &TfNumcage::mOptionsSize5Click);
+  mOptionsSize6 = addSizeItem("mOptionsSize6", ToQString(captions::SizeItem(6)), &TfNumcage::mOptionsSize6Click);
   mOptionsSize5->setChecked(true);
-  mOptionsBorders = addItem(mOptions, "mOptionsBorders", "Area borders", &TfNumcage::mOptionsBordersClick);
+  mOptionsBorders = addItem(mOptions, "mOptionsBorders", captions::kAreaBorders, &TfNumcage::mOptionsBordersClick);
   mOptionsBorders->setCheckable(true);
-  mHelp = addMenu(bar, "mHelp", "Help");
-  mHelpCopyright = addItem(mHelp, "mHelpCopyright", "Source and copyright", &TfNumcage::mHelpCopyrightClick);
-  mHelpWebsite = addItem(mHelp, "mHelpWebsite", "\"Puzzlora\" website", &TfNumcage::mHelpWebsiteClick);
+  mHelp = addMenu(bar, "mHelp", captions::kHelpMenu);
+  mHelpCopyright = addItem(mHelp, "mHelpCopyright", captions::kCopyright, &TfNumcage::mHelpCopyrightClick);
+  mHelpWebsite = addItem(mHelp, "mHelpWebsite", captions::kWebsite, &TfNumcage::mHelpWebsiteClick);
   MenuItem1 = mHelp->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
-  mHelpAbout = addItem(mHelp, "mHelpAbout", "About", &TfNumcage::mHelpAboutClick);
+  mHelpAbout = addItem(mHelp, "mHelpAbout", captions::kAbout, &TfNumcage::mHelpAboutClick);
   for (QMenu* menu : {mPuzzle, mOptions, mHelp}) {
     connect(menu, &QMenu::aboutToShow, this, [this] {
       QWidget* focus = QApplication::focusWidget();
