@@ -1,0 +1,128 @@
+// The game's one window on the plain Win32 API: the same controls, state and
+// handlers as the Qt window, over the shared game and front pieces.
+#pragma once
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/puzzle.h"
+#include "game/puzzle_ahead.h"
+#include "game/random.h"
+
+namespace numcage::win32 {
+
+// Control and menu item identifiers.
+enum Id : int {
+  kIdNew = 100,
+  kIdExit,
+  kIdSize4,
+  kIdSize5,
+  kIdSize6,
+  kIdBorders,
+  kIdCopyright,
+  kIdWebsite,
+  kIdAbout,
+  kIdHeading = 200,
+  kIdRules,
+  kIdHelp,
+  kIdBoard,
+  kIdShow,
+  kIdDone,
+  kIdNumber1,  // to kIdNumber1 + 5
+  kIdClear = kIdNumber1 + 6,
+  kIdClearAll,
+  kIdResult,
+};
+
+inline constexpr const wchar_t* kWindowClass = L"NumcageWindow";
+inline constexpr const wchar_t* kBoardClass = L"NumcageBoard";
+
+// UTF-8 to the API's UTF-16.
+inline std::wstring Wide(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+  return wide;
+}
+
+class NumcageWindow {
+ public:
+  // Registers the window classes, builds the window and runs FormCreate;
+  // `seed` seeds the random source.
+  NumcageWindow(HINSTANCE instance, std::uint32_t seed);
+  ~NumcageWindow();
+  NumcageWindow(const NumcageWindow&) = delete;
+  NumcageWindow& operator=(const NumcageWindow&) = delete;
+
+  HWND hwnd() const { return window_; }
+  // Runs the event loop until the window is closed; returns the exit status.
+  int Run();
+
+  // Handlers, as the Qt window's.
+  void FormCreate();
+  void mPuzzleNewClick();
+  void laGridClick(int row, int col);
+  void btNumberClick(int digit);
+  void btClearClick();
+  void btClearAllClick();
+  void btDoneClick();
+  void btShowClick();
+  void SetNextSize(int size);
+  void mOptionsBordersClick();
+  void mHelpCopyrightClick();
+  void mHelpWebsiteClick();
+  void mHelpAboutClick();
+
+  // The puzzle state.
+  std::int32_t iNextSize = 0;
+  std::int32_t iSize = 0;
+  std::int32_t iSelRow = -1;
+  std::int32_t iSelCol = -1;
+  bool bAreaBorders = false;
+  IntTable aSolution{};
+  IntTable aAreas{};
+  TResults aResults;
+  Table<TColor> aColours{};
+  Table<bool> highlighted{};      // drawn black: the selection's look
+  Table<std::wstring> numbers{};  // what each cell shows
+  Table<std::wstring> clues{};    // the clue in an area's first cell, else empty
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK BoardProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnBoardMessage(HWND board, UINT message, WPARAM wparam, LPARAM lparam);
+  void BuildControls();
+  void BuildMenu();
+  void Place();
+  void PaintBoard(HDC dc);
+  void RepaintBoard();
+  void ClearSelection();
+  void WriteNumber(const std::wstring& text);
+  bool BoardKey(const MSG& msg);
+  void MoveSelection(int rowStep, int colStep);
+  void Command(int id);
+  bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
+
+  HINSTANCE instance_;
+  std::uint32_t seed_;
+  HWND window_ = nullptr, board_ = nullptr;
+  HWND btShow_ = nullptr, btDone_ = nullptr, btClear_ = nullptr, btClearAll_ = nullptr;
+  std::array<HWND, 6> btNumbers_{};
+  HMENU menu_ = nullptr, sizeMenu_ = nullptr, optionsMenu_ = nullptr;
+  HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr;
+  HBRUSH memoBrush_ = nullptr;
+  // A left press in a cell that may end in a click.
+  int pressRow_ = -1, pressCol_ = -1;
+  RandomSource random_;
+  PuzzleAhead ahead_;
+};
+
+}  // namespace numcage::win32
