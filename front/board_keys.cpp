@@ -35,4 +35,14 @@ BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCe
   }
 }
 
+bool MoveTarget(int n, int selRow, int selCol, int rowStep, int colStep, int& row, int& col) {
+  if (selRow == -1 || selCol == -1) {
+    row = col = 0;
+    return true;
+  }
+  row = selRow + rowStep;
+  col = selCol + colStep;
+  return row >= 0 && row < n && col >= 0 && col < n;
+}
+
 }  // namespace numcage::keys

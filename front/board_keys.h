@@ -10,9 +10,10 @@ namespace numcage::keys {
 
 enum class Key { kDigit, kDelete, kBackspace, kLeft, kRight, kUp, kDown, kF10, kTab, kBacktab, kOther };
 
+// The keypad's own modifier is none of these: a keypad key is the key it
+// names.
 struct Modifiers {
   bool shift = false, control = false, alt = false, meta = false;
-  bool keypad = false;  // the key is on the keypad
 };
 
 enum class Command {
@@ -39,5 +40,10 @@ struct BoardCommand {
 // take none but the keypad's. Tab and Shift+Tab are the board's only from a
 // cell, which is no Tab stop.
 BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCell);
+
+// Where an arrow's Command::kMove goes from the selection (selRow, selCol)
+// on an n x n board: the neighbour (rowStep, colStep) away; the top-left
+// cell when nothing is selected (-1); false, nowhere, at the board's edge.
+bool MoveTarget(int n, int selRow, int selCol, int rowStep, int colStep, int& row, int& col);
 
 }  // namespace numcage::keys

@@ -6,6 +6,19 @@ namespace numcage {
 
 std::string ClueText(const TResult& result) { return std::to_string(result.Value) + result.Operation; }
 
+Table<std::string> BoardClues(int n, const IntTable& areas, const TResults& results) {
+  Table<std::string> clues;
+  std::vector<bool> placed(results.size(), false);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      const auto k = static_cast<std::size_t>(areas[r][c]);
+      if (placed[k]) continue;
+      placed[k] = true;
+      clues[r][c] = ClueText(results[k]);
+    }
+  return clues;
+}
+
 AreaNumbering NumberAreas(int n, const IntTable& areas, const AreaCounts& counts) {
   AreaNumbering numbering;
   numbering.number.assign(counts.size(), 0);

@@ -20,6 +20,10 @@ struct AreaNumbering {
   int areas = 0;  // how many areas the board has
 };
 
+// The clue each cell of the n x n board shows: its area's, in the area's
+// first cell in reading order; nothing in the others.
+Table<std::string> BoardClues(int n, const IntTable& areas, const TResults& results);
+
 // From the n x n block of `areas`, whose indices run below counts.size().
 AreaNumbering NumberAreas(int n, const IntTable& areas, const AreaCounts& counts);
 

@@ -32,7 +32,7 @@ class BoardTable : public QObject {
   void addCell(TStaticText* text, int row, int col);
   // Registers a widget that draws part of the board.
   void addPart(QWidget* part) { parts_.insert(part); }
-  bool isPart(const QWidget* widget) const { return parts_.contains(const_cast<QWidget*>(widget)); }
+  bool isPart(const QWidget* widget) const { return parts_.contains(widget); }
 
   // The puzzle's size: the table has size() rows and columns.
   int size() const { return size_; }
@@ -42,7 +42,7 @@ class BoardTable : public QObject {
 
  private:
   Table<TStaticText*> cells_{};
-  QSet<QWidget*> parts_;
+  QSet<const QWidget*> parts_;
   int size_ = 0;
 };
 

@@ -121,18 +121,16 @@ void TfNumcage::mPuzzleNewClick() {
   // Each area's clue stands in its first cell in row-major order, and the
   // cells' names number the areas in that order.
   const Table<std::string> names = CellNames(n, aAreas, aResults, made.counts);
-  std::vector<bool> clued(aResults.size(), false);
+  const Table<std::string> clues = BoardClues(n, aAreas, aResults);
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
       laGrids[r][c]->setAccessibleName(ToQString(names[r][c]));
-      const auto k = static_cast<std::size_t>(aAreas[r][c]);
       TLabel* clue = laClues[r][c];
-      if (clued[k]) {
+      if (clues[r][c].empty()) {
         clue->hide();
         continue;
       }
-      clued[k] = true;
-      clue->setText(ToQString(ClueText(aResults[k])));
+      clue->setText(ToQString(clues[r][c]));
       clue->fitToText();
       clue->show();
     }

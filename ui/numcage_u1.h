@@ -127,7 +127,7 @@ class TfNumcage : public QMainWindow {
   // Acts as a click on the cell next to the selection, or on the top-left
   // cell when nothing is selected; nothing at the board's edge.
   void MoveSelection(int rowStep, int colStep);
-  // Tells assistive technology which cell is now the selection.
+  // Marks which cell is now the selection, for the cells' accessible state.
   void AnnounceSelection();
   // WriteNumber on the selection, and a screen reader hears what landed.
   void WriteAndSay(const QString& text);

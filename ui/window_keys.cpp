@@ -35,7 +35,7 @@ keys::Key KeyOf(int qtKey, int& digit) {
 
 keys::Modifiers ModifiersOf(Qt::KeyboardModifiers m) {
   return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),
-          m.testFlag(Qt::MetaModifier), m.testFlag(Qt::KeypadModifier)};
+          m.testFlag(Qt::MetaModifier)};
 }
 
 }  // namespace
@@ -88,10 +88,8 @@ bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
 }
 
 void TfNumcage::MoveSelection(int rowStep, int colStep) {
-  if (iSelRow == -1 || iSelCol == -1) return laGridClick(0, 0);
-  const int row = iSelRow + rowStep, col = iSelCol + colStep;
-  if (row < 0 || row >= iSize || col < 0 || col >= iSize) return;
-  laGridClick(row, col);
+  int row, col;
+  if (keys::MoveTarget(iSize, iSelRow, iSelCol, rowStep, colStep, row, col)) laGridClick(row, col);
 }
 
 void TfNumcage::ReleaseMenuBar() {

@@ -211,17 +211,13 @@ void NumcageWindow::mPuzzleNewClick() {
   aSolution = made.solution;
   aAreas = made.areas;
   aResults = std::move(made.results);
-  std::vector<bool> clued(aResults.size(), false);
+  const Table<std::string> boardClues = BoardClues(n, aAreas, aResults);
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
-      clues[r][c].clear();
+      clues[r][c] = Wide(boardClues[r][c]);
       highlighted[r][c] = false;
       numbers[r][c].clear();
-      if (r >= n || c >= n) continue;
-      const auto k = static_cast<std::size_t>(aAreas[r][c]);
-      aColours[r][c] = AreaColours[k];
-      if (!clued[k]) clues[r][c] = Wide(ClueText(aResults[k]));
-      clued[k] = true;
+      if (r < n && c < n) aColours[r][c] = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
     }
   ClearSelection();
   EnableWindow(btDone_, TRUE);
@@ -356,10 +352,8 @@ void NumcageWindow::Command(int id) {
 }
 
 void NumcageWindow::MoveSelection(int rowStep, int colStep) {
-  if (iSelRow == -1 || iSelCol == -1) return laGridClick(0, 0);
-  const int row = iSelRow + rowStep, col = iSelCol + colStep;
-  if (row < 0 || row >= iSize || col < 0 || col >= iSize) return;
-  laGridClick(row, col);
+  int row, col;
+  if (keys::MoveTarget(iSize, iSelRow, iSelCol, rowStep, colStep, row, col)) laGridClick(row, col);
 }
 
 bool NumcageWindow::BoardKey(const MSG& msg) {
@@ -368,9 +362,7 @@ bool NumcageWindow::BoardKey(const MSG& msg) {
   int digit = 0;
   keys::Key key = KeyOf(msg.wParam, digit);
   if (msg.wParam == VK_TAB) key = Down(VK_SHIFT) ? keys::Key::kBacktab : keys::Key::kTab;
-  const bool keypad = msg.wParam >= VK_NUMPAD0 && msg.wParam <= VK_NUMPAD9;
-  const keys::Modifiers modifiers{Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU), Down(VK_LWIN) || Down(VK_RWIN),
-                                  keypad};
+  const keys::Modifiers modifiers{Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU), Down(VK_LWIN) || Down(VK_RWIN)};
   const keys::BoardCommand board = keys::MapBoardKey(key, digit, modifiers, GetFocus() == board_);
   switch (board.command) {
     case keys::Command::kNone:

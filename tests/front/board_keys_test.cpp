@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace numcage::keys {
 namespace {
 
 TEST(BoardKeys, EachKeyGivesItsCommand) {
-  const Modifiers none, shift{true}, control{false, true}, alt{false, false, true}, meta{false, false, false, true},
-      keypad{false, false, false, false, true};
+  const Modifiers none, shift{true}, control{false, true}, alt{false, false, true}, meta{false, false, false, true};
   const BoardCommand number3{Command::kNumber, 3}, clear{Command::kClear}, nothing{};
   struct Case {
     const char* name;
@@ -21,7 +22,6 @@ TEST(BoardKeys, EachKeyGivesItsCommand) {
   const Case cases[] = {
       {"3 on the main row", Key::kDigit, 3, none, false, number3},
       {"3 with Shift, as the French digit row gives it", Key::kDigit, 3, shift, false, number3},
-      {"3 on the keypad", Key::kDigit, 3, keypad, false, number3},
       {"1 and 6 are the ends", Key::kDigit, 6, none, false, {Command::kNumber, 6}},
       {"0 is no number of the board", Key::kDigit, 0, none, false, nothing},
       {"7 is no number of the board", Key::kDigit, 7, none, false, nothing},
@@ -29,13 +29,12 @@ TEST(BoardKeys, EachKeyGivesItsCommand) {
       {"Alt+3 is someone else's", Key::kDigit, 3, alt, false, nothing},
       {"Meta+3 is someone else's", Key::kDigit, 3, meta, false, nothing},
       {"Delete clears", Key::kDelete, 0, none, false, clear},
-      {"keypad Delete clears", Key::kDelete, 0, keypad, false, clear},
       {"Backspace clears", Key::kBackspace, 0, none, false, clear},
       {"Shift+Delete is not a board key", Key::kDelete, 0, shift, false, nothing},
       {"Left", Key::kLeft, 0, none, false, {Command::kMove, 0, 0, -1}},
       {"Right", Key::kRight, 0, none, false, {Command::kMove, 0, 0, 1}},
       {"Up", Key::kUp, 0, none, false, {Command::kMove, 0, -1, 0}},
-      {"Down on the keypad", Key::kDown, 0, keypad, false, {Command::kMove, 0, 1, 0}},
+      {"Down", Key::kDown, 0, none, false, {Command::kMove, 0, 1, 0}},
       {"Shift+Left is not a board key", Key::kLeft, 0, shift, false, nothing},
       {"F10 opens the menu", Key::kF10, 0, none, false, {Command::kOpenMenu}},
       {"Ctrl+F10 is someone else's", Key::kF10, 0, control, false, nothing},
@@ -46,6 +45,30 @@ TEST(BoardKeys, EachKeyGivesItsCommand) {
       {"any other key", Key::kOther, 0, none, true, nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(MapBoardKey(c.key, c.digit, c.modifiers, c.onCell), c.command) << c.name;
+}
+
+TEST(BoardKeys, AnArrowMovesToTheNeighbourOrTheTopLeftAndStopsAtTheEdge) {
+  struct Case {
+    const char* name;
+    int selRow, selCol, rowStep, colStep;
+    bool moves;
+    int row, col;
+  };
+  const Case cases[] = {
+      {"nothing selected: the top-left cell", -1, -1, 0, 1, true, 0, 0},
+      {"right", 1, 2, 0, 1, true, 1, 3},
+      {"up", 1, 2, -1, 0, true, 0, 2},
+      {"left at the left edge", 3, 0, 0, -1, false, 0, 0},
+      {"down at the bottom edge of a 4 x 4 board", 3, 1, 1, 0, false, 0, 0},
+      {"right at the right edge", 0, 3, 0, 1, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int row = -9, col = -9;
+    EXPECT_EQ(MoveTarget(4, c.selRow, c.selCol, c.rowStep, c.colStep, row, col), c.moves) << c.name;
+    if (c.moves) {
+      EXPECT_EQ(std::pair(row, col), std::pair(c.row, c.col)) << c.name;
+    }
+  }
 }
 
 }  // namespace

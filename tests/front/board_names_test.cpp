@@ -30,6 +30,17 @@ TEST(BoardNames, EachCellNamesItsPlaceAreaClueAndSize) {
   EXPECT_EQ(names[2][2], "Row 3, column 3, area 5 of 8, 12x, 2 cells");
   EXPECT_EQ(names[3][2], "Row 4, column 3, area 8 of 8, 0+, 1 cells");
   EXPECT_EQ(ClueText({'/', 2}), "2/");
+  // Each clue stands in its area's first cell alone.
+  const Table<std::string> clues = BoardClues(4, areas, results);
+  EXPECT_EQ(clues[0][0], "1-");
+  EXPECT_EQ(clues[0][1], "");
+  EXPECT_EQ(clues[0][2], "24x");
+  EXPECT_EQ(clues[1][3], "");
+  EXPECT_EQ(clues[3][2], "0+");
+  int shown = 0;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) shown += !clues[r][c].empty();
+  EXPECT_EQ(shown, 8) << "one clue an area";
 }
 
 TEST(Texts, CellValuesAndAnnouncementsRead) {
