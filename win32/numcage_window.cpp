@@ -1,5 +1,6 @@
 #include "win32/numcage_window.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
@@ -54,6 +55,7 @@ keys::Key KeyOf(WPARAM vk, int& digit) {
     case VK_RIGHT: return keys::Key::kRight;
     case VK_UP: return keys::Key::kUp;
     case VK_DOWN: return keys::Key::kDown;
+    case VK_F10: return keys::Key::kF10;
     default: return keys::Key::kOther;
   }
 }
@@ -75,14 +77,20 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
   RegisterClassExW(&windowClass);
   WNDCLASSEXW boardClass{};
   boardClass.cbSize = sizeof boardClass;
-  // A double-click comes as its own message, so that its second press
-  // starts no click of its own.
-  boardClass.style = CS_DBLCLKS;
-  boardClass.lpfnWndProc = BoardProc;
+  boardClass.lpfnWndProc = DefWindowProcW;
   boardClass.hInstance = instance;
   boardClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  boardClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   boardClass.lpszClassName = kBoardClass;
   RegisterClassExW(&boardClass);
+  WNDCLASSEXW cellClass = boardClass;
+  // A double-click comes as its own message, so that its second press
+  // starts no click of its own.
+  cellClass.style = CS_DBLCLKS;
+  cellClass.lpfnWndProc = CellProc;
+  cellClass.hbrBackground = nullptr;
+  cellClass.lpszClassName = kCellClass;
+  RegisterClassExW(&cellClass);
 
   windowFont_ = PixelFont(kWindowFontPixels, false);
   headingFont_ = PixelFont(kHeadingFontPixels, true);
@@ -148,8 +156,15 @@ void NumcageWindow::BuildControls() {
   // The board, in front of the help text in the Tab order's z-order: Tab
   // from a cell goes on to "Done".
   const Box board{kBoardLeft, kBoardTop, kCellSize * kMaxSize, kCellSize * kMaxSize};
-  board_ = make(kBoardClass, L"", 0, board, kIdBoard, cellFont_);
-  SetWindowLongPtrW(board_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  board_ = make(kBoardClass, L"", WS_CLIPCHILDREN, board, kIdBoard, cellFont_);
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      HWND cell = CreateWindowExW(0, kCellClass, L"", WS_CHILD, kCellSize * c, kCellSize * r, kCellSize, kCellSize,
+                                  board_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CellId(r, c))), instance_,
+                                  nullptr);
+      SetWindowLongPtrW(cell, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+      cells_[r][c] = cell;
+    }
   make(L"EDIT", Joined(HelpLines()), memo, kHelp, kIdHelp, windowFont_);
   // Tab order: Done, 1 to 6, Clear, Clear all; Show is no Tab stop.
   btDone_ = make(L"BUTTON", Wide(captions::kDone), WS_TABSTOP | BS_PUSHBUTTON, kDone, kIdDone, windowFont_);
@@ -212,14 +227,21 @@ void NumcageWindow::mPuzzleNewClick() {
   aAreas = made.areas;
   aResults = std::move(made.results);
   const Table<std::string> boardClues = BoardClues(n, aAreas, aResults);
+  names = CellNames(n, aAreas, aResults, made.counts);
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       clues[r][c] = Wide(boardClues[r][c]);
       highlighted[r][c] = false;
       numbers[r][c].clear();
-      if (r < n && c < n) aColours[r][c] = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+      const bool onBoard = r < n && c < n;
+      if (onBoard) aColours[r][c] = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+      ShowWindow(cells_[r][c], onBoard ? SW_SHOWNA : SW_HIDE);
+      // A cell off the board forgets the last puzzle's name.
+      if (!onBoard) SetWindowTextW(cells_[r][c], L"");
     }
   ClearSelection();
+  // A cell that left the board gives its focus to the first button.
+  if (OnCell(GetFocus()) && !IsWindowVisible(GetFocus())) SetFocus(btDone_);
   EnableWindow(btDone_, TRUE);
   EnableWindow(btClearAll_, TRUE);
   EnableWindow(btShow_, FALSE);
@@ -227,7 +249,29 @@ void NumcageWindow::mPuzzleNewClick() {
   ahead_.Prepare(iNextSize, random_);
 }
 
-void NumcageWindow::RepaintBoard() { InvalidateRect(board_, nullptr, FALSE); }
+void NumcageWindow::RepaintBoard() {
+  // A cell's text is its name and its value, which a screen reader reads;
+  // it changes only when one of them does.
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) {
+      const std::string value(numbers[r][c].begin(), numbers[r][c].end());
+      const std::wstring text = Wide(names[r][c] + ", " + CellValueText(value));
+      wchar_t shown[256];
+      GetWindowTextW(cells_[r][c], shown, 256);
+      if (text != shown) SetWindowTextW(cells_[r][c], text.c_str());
+    }
+  RedrawWindow(board_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+bool NumcageWindow::OnCell(HWND control) const { return control && GetParent(control) == board_; }
+
+void NumcageWindow::OpenPuzzleMenu() {
+  // The menu bar's keyboard mode on its first menu, and a Down arrow queued
+  // for it, which opens that menu on its first item as F10 then Down would.
+  // The mode runs here, in order with the keys typed after F10.
+  PostMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  PostMessageW(window_, WM_KEYDOWN, VK_DOWN, 0);
+}
 
 void NumcageWindow::ClearSelection() {
   iSelRow = -1;
@@ -245,7 +289,8 @@ void NumcageWindow::laGridClick(int row, int col) {
     highlighted[row][col] = true;
     iSelRow = row;
     iSelCol = col;
-    SetFocus(board_);
+    // The focus follows the selection: a screen reader then reads the cell.
+    SetFocus(cells_[row][col]);
   }
   RepaintBoard();
 }
@@ -357,17 +402,23 @@ void NumcageWindow::MoveSelection(int rowStep, int colStep) {
 }
 
 bool NumcageWindow::BoardKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN) return false;
   if (msg.hwnd != window_ && GetAncestor(msg.hwnd, GA_ROOT) != window_) return false;
+  // F10 comes as a system key. Windows opens the menu bar when it is
+  // released; the press has opened the Puzzle menu already.
+  if (msg.message == WM_SYSKEYUP && msg.wParam == VK_F10) return f10Taken_;
+  if (msg.message != WM_KEYDOWN && !(msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F10)) return false;
   int digit = 0;
   keys::Key key = KeyOf(msg.wParam, digit);
   if (msg.wParam == VK_TAB) key = Down(VK_SHIFT) ? keys::Key::kBacktab : keys::Key::kTab;
   const keys::Modifiers modifiers{Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU), Down(VK_LWIN) || Down(VK_RWIN)};
-  const keys::BoardCommand board = keys::MapBoardKey(key, digit, modifiers, GetFocus() == board_);
+  if (msg.wParam == VK_F10) f10Taken_ = false;
+  const keys::BoardCommand board = keys::MapBoardKey(key, digit, modifiers, OnCell(GetFocus()));
   switch (board.command) {
-    case keys::Command::kNone:
-    case keys::Command::kOpenMenu:  // F10 is Windows' own: it opens the menu bar
-      return false;
+    case keys::Command::kNone: return false;
+    case keys::Command::kOpenMenu:
+      f10Taken_ = true;
+      OpenPuzzleMenu();
+      return true;
     case keys::Command::kNumber: btNumberClick(board.digit); return true;
     case keys::Command::kClear: btClearClick(); return true;
     case keys::Command::kMove: MoveSelection(board.rowStep, board.colStep); return true;
@@ -391,93 +442,72 @@ int NumcageWindow::Run() {
   return static_cast<int>(msg.wParam);
 }
 
-void NumcageWindow::PaintBoard(HDC dc) {
-  const int n = iSize;
+void NumcageWindow::PaintCell(HDC dc, int r, int c) {
   SetBkMode(dc, TRANSPARENT);
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
-      const RECT cell{kCellSize * c, kCellSize * r, kCellSize * (c + 1), kCellSize * (r + 1)};
-      const bool black = highlighted[r][c];
-      // A black outline one pixel wide inside the cell, the fill inside it.
-      HBRUSH outline = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-      FillRect(dc, &cell, outline);
-      RECT inner{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
-      HBRUSH fill = CreateSolidBrush(black ? RGB(0, 0, 0) : Ref(aColours[r][c]));
-      FillRect(dc, &inner, fill);
-      DeleteObject(fill);
-      if (bAreaBorders) {
-        const std::uint8_t sides = AreaEdges(n, aAreas, r, c);
-        HBRUSH ink = static_cast<HBRUSH>(GetStockObject(black ? WHITE_BRUSH : BLACK_BRUSH));
-        auto band = [&](LONG l, LONG t, LONG rr, LONG b) {
-          const RECT strip{l, t, rr, b};
-          FillRect(dc, &strip, ink);
-        };
-        if (sides & kSideTop) band(cell.left, cell.top, cell.right, cell.top + kAreaBand);
-        if (sides & kSideBottom) band(cell.left, cell.bottom - kAreaBand, cell.right, cell.bottom);
-        if (sides & kSideLeft) band(cell.left, cell.top, cell.left + kAreaBand, cell.bottom);
-        if (sides & kSideRight) band(cell.right - kAreaBand, cell.top, cell.right, cell.bottom);
-      }
-      SetTextColor(dc, black ? RGB(255, 255, 255) : RGB(0, 0, 0));
-      if (!clues[r][c].empty()) {
-        SelectObject(dc, smallFont_);
-        const int inset = ClueInset(bAreaBorders);
-        RECT at{cell.left + inset, cell.top + inset, cell.right, cell.bottom};
-        DrawTextW(dc, clues[r][c].c_str(), -1, &at, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
-      }
-      if (!numbers[r][c].empty()) {
-        SelectObject(dc, cellFont_);
-        RECT at{cell.left, cell.top + kCellStrip, cell.right, cell.bottom - kCellStrip};
-        DrawTextW(dc, numbers[r][c].c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-      }
-    }
+  const RECT cell{0, 0, kCellSize, kCellSize};
+  const bool black = highlighted[r][c];
+  // A black outline one pixel wide inside the cell, the fill inside it.
+  FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  RECT inner{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
+  HBRUSH fill = CreateSolidBrush(black ? RGB(0, 0, 0) : Ref(aColours[r][c]));
+  FillRect(dc, &inner, fill);
+  DeleteObject(fill);
+  if (bAreaBorders) {
+    const std::uint8_t sides = AreaEdges(iSize, aAreas, r, c);
+    HBRUSH ink = static_cast<HBRUSH>(GetStockObject(black ? WHITE_BRUSH : BLACK_BRUSH));
+    auto band = [&](LONG l, LONG t, LONG rr, LONG b) {
+      const RECT strip{l, t, rr, b};
+      FillRect(dc, &strip, ink);
+    };
+    if (sides & kSideTop) band(cell.left, cell.top, cell.right, cell.top + kAreaBand);
+    if (sides & kSideBottom) band(cell.left, cell.bottom - kAreaBand, cell.right, cell.bottom);
+    if (sides & kSideLeft) band(cell.left, cell.top, cell.left + kAreaBand, cell.bottom);
+    if (sides & kSideRight) band(cell.right - kAreaBand, cell.top, cell.right, cell.bottom);
+  }
+  SetTextColor(dc, black ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  if (!clues[r][c].empty()) {
+    SelectObject(dc, smallFont_);
+    const int inset = ClueInset(bAreaBorders);
+    RECT at{cell.left + inset, cell.top + inset, cell.right, cell.bottom};
+    DrawTextW(dc, clues[r][c].c_str(), -1, &at, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
+  }
+  if (!numbers[r][c].empty()) {
+    SelectObject(dc, cellFont_);
+    RECT at{cell.left, cell.top + kCellStrip, cell.right, cell.bottom - kCellStrip};
+    DrawTextW(dc, numbers[r][c].c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
 }
 
-LRESULT NumcageWindow::OnBoardMessage(HWND board, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto cellAt = [](LPARAM at, int& row, int& col) {
+LRESULT NumcageWindow::OnCellMessage(HWND cell, UINT message, WPARAM wparam, LPARAM lparam) {
+  const int id = GetDlgCtrlID(cell) - kIdCell, row = id / kMaxSize, col = id % kMaxSize;
+  // The strips above and below a cell's number take no clicks.
+  auto inNumber = [](LPARAM at) {
     const int x = static_cast<short>(LOWORD(at)), y = static_cast<short>(HIWORD(at));
-    row = y / kCellSize;
-    col = x / kCellSize;
-    // The strips above and below a cell's number take no clicks.
-    const int inCell = y % kCellSize;
-    return x >= 0 && y >= 0 && inCell >= kCellStrip && inCell < kCellSize - kCellStrip;
+    return x >= 0 && x < kCellSize && y >= kCellStrip && y < kCellSize - kCellStrip;
   };
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      HDC dc = BeginPaint(board, &paint);
-      RECT all;
-      GetClientRect(board, &all);
-      FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-      PaintBoard(dc);
-      EndPaint(board, &paint);
+      HDC dc = BeginPaint(cell, &paint);
+      PaintCell(dc, row, col);
+      EndPaint(cell, &paint);
       return 0;
     }
-    case WM_PRINTCLIENT: {
+    case WM_PRINTCLIENT:
       // Drawn into another's device context, as PrintWindow asks.
-      HDC dc = reinterpret_cast<HDC>(wparam);
-      RECT all;
-      GetClientRect(board, &all);
-      FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
-      PaintBoard(dc);
+      PaintCell(reinterpret_cast<HDC>(wparam), row, col);
       return 0;
-    }
-    case WM_LBUTTONDOWN: {
-      int row, col;
-      if (cellAt(lparam, row, col)) {
-        pressRow_ = row;
-        pressCol_ = col;
-      }
+    case WM_LBUTTONDOWN:
+      pressed_ = inNumber(lparam) ? cell : nullptr;
       return 0;
-    }
     case WM_LBUTTONDBLCLK:
       // The second press of a double-click: the first press and release
       // were the click.
-      pressRow_ = pressCol_ = -1;
+      pressed_ = nullptr;
       return 0;
     case WM_LBUTTONUP: {
-      int row, col;
-      const bool click = cellAt(lparam, row, col) && row == pressRow_ && col == pressCol_;
-      pressRow_ = pressCol_ = -1;
+      const bool click = pressed_ == cell && inNumber(lparam);
+      pressed_ = nullptr;
       if (click) laGridClick(row, col);
       return 0;
     }
@@ -485,7 +515,7 @@ LRESULT NumcageWindow::OnBoardMessage(HWND board, UINT message, WPARAM wparam, L
       // The arrows and digits are the board's keys, taken before this.
       return DLGC_WANTARROWS;
   }
-  return DefWindowProcW(board, message, wparam, lparam);
+  return DefWindowProcW(cell, message, wparam, lparam);
 }
 
 LRESULT NumcageWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -526,9 +556,18 @@ LRESULT CALLBACK NumcageWindow::WindowProc(HWND hwnd, UINT message, WPARAM wpara
   return self && self->window_ ? self->OnMessage(message, wparam, lparam) : DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-LRESULT CALLBACK NumcageWindow::BoardProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK NumcageWindow::CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<NumcageWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  return self ? self->OnBoardMessage(hwnd, message, wparam, lparam) : DefWindowProcW(hwnd, message, wparam, lparam);
+  return self ? self->OnCellMessage(hwnd, message, wparam, lparam) : DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+int RunGame(HINSTANCE instance, std::uint32_t seed) {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES;
+  InitCommonControlsEx(&controls);
+  NumcageWindow window(instance, seed);
+  return window.Run();
 }
 
 }  // namespace numcage::win32

@@ -38,10 +38,14 @@ enum Id : int {
   kIdClear = kIdNumber1 + 6,
   kIdClearAll,
   kIdResult,
+  kIdCell = 300,  // cell (r, c) is kIdCell + kMaxSize * r + c
 };
 
 inline constexpr const wchar_t* kWindowClass = L"NumcageWindow";
 inline constexpr const wchar_t* kBoardClass = L"NumcageBoard";
+inline constexpr const wchar_t* kCellClass = L"NumcageCell";
+
+constexpr int CellId(int row, int col) { return kIdCell + kMaxSize * row + col; }
 
 // UTF-8 to the API's UTF-16.
 inline std::wstring Wide(const std::string& utf8) {
@@ -93,20 +97,23 @@ class NumcageWindow {
   Table<bool> highlighted{};      // drawn black: the selection's look
   Table<std::wstring> numbers{};  // what each cell shows
   Table<std::wstring> clues{};    // the clue in an area's first cell, else empty
+  Table<std::string> names{};     // what a screen reader calls each cell
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  static LRESULT CALLBACK BoardProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT OnBoardMessage(HWND board, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnCellMessage(HWND cell, UINT message, WPARAM wparam, LPARAM lparam);
   void BuildControls();
   void BuildMenu();
   void Place();
-  void PaintBoard(HDC dc);
+  void PaintCell(HDC dc, int row, int col);
   void RepaintBoard();
   void ClearSelection();
   void WriteNumber(const std::wstring& text);
   bool BoardKey(const MSG& msg);
+  bool OnCell(HWND control) const;
+  void OpenPuzzleMenu();
   void MoveSelection(int rowStep, int colStep);
   void Command(int id);
   bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
@@ -114,15 +121,22 @@ class NumcageWindow {
   HINSTANCE instance_;
   std::uint32_t seed_;
   HWND window_ = nullptr, board_ = nullptr;
+  // The cells, each its own window: a screen reader names it by its text.
+  Table<HWND> cells_{};
   HWND btShow_ = nullptr, btDone_ = nullptr, btClear_ = nullptr, btClearAll_ = nullptr;
   std::array<HWND, 6> btNumbers_{};
   HMENU menu_ = nullptr, sizeMenu_ = nullptr, optionsMenu_ = nullptr;
   HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
-  // A left press in a cell that may end in a click.
-  int pressRow_ = -1, pressCol_ = -1;
+  // The cell a left press began in, which its release there makes a click.
+  HWND pressed_ = nullptr;
+  bool f10Taken_ = false;  // the last F10 press opened the Puzzle menu
   RandomSource random_;
   PuzzleAhead ahead_;
 };
+
+// Starts the common controls, opens the window with the random source
+// seeded by `seed` and runs it until it is closed; returns the exit status.
+int RunGame(HINSTANCE instance, std::uint32_t seed);
 
 }  // namespace numcage::win32

@@ -1,20 +1,34 @@
-// window_probe NUMCAGE_EXE: starts the Windows program and looks at its real
-// window through the Win32 API, as a player's desktop sees it: the client
-// area's size and place, the title bar's buttons, every control's box and
-// Tab stop against the layout, the verdict box of "Done" with its text,
-// "Show" enabled after it, and a close request ending the program with
-// status 0. Prints what it
-// checks; exits 0 when all holds, 1 with the reason otherwise.
+// window_probe SCENARIO PROGRAM [SEED]: starts the Windows program and plays
+// its real window through the Win32 API, with the mouse and keys a player
+// has (SendInput), reading what a screen reader reads: the cells' names and
+// values from their texts, and the message boxes' texts.
+//   layout PROGRAM          the client area's size and place, the title
+//                           bar's buttons, every control's box and Tab stop,
+//                           the cells' accessible names, the verdict box of
+//                           "Done", "Show" after it, and a close request
+//                           ending the program with status 0
+//   mouse PROGRAM SEED      the seeded puzzle played to the success box by
+//                           mouse clicks; "Show" after a failed check of
+//                           the next one; Puzzle > Exit ending with status 0
+//   keys PROGRAM SEED       the size menu, New and a whole puzzle by keys
+//                           alone; Alt+F4 ending with status 0
+// PROGRAM is numcage.exe, or for mouse and keys the test build that takes
+// its seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
 #ifndef UNICODE
 #define UNICODE
 #endif
 #include <windows.h>
+#include <oleacc.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
+#include <vector>
 
+#include "front/board_names.h"
 #include "front/layout.h"
 #include "front/texts.h"
+#include "game/generator.h"
 #include "win32/numcage_window.h"
 
 namespace {
@@ -24,18 +38,40 @@ using namespace numcage::win32;
 
 int failures = 0;
 
-void Check(bool ok, const char* what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAIL", what);
+bool Check(bool ok, const std::string& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAIL", what.c_str());
+  std::fflush(stdout);
   if (!ok) ++failures;
+  return ok;
 }
 
 template <class F>
 bool WaitFor(F condition, int ms) {
-  for (int waited = 0; waited < ms; waited += 50) {
+  for (int waited = 0; waited < ms; waited += 20) {
     if (condition()) return true;
-    Sleep(50);
+    Sleep(20);
   }
   return condition();
+}
+
+std::string Narrow(const std::wstring& wide) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                         nullptr);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
+  return text;
+}
+
+std::wstring Text(HWND w) {
+  wchar_t buffer[512] = L"";
+  GetWindowTextW(w, buffer, 512);
+  return buffer;
+}
+
+std::wstring ClassOf(HWND w) {
+  wchar_t kind[64] = L"";
+  GetClassNameW(w, kind, 64);
+  return kind;
 }
 
 RECT ClientBox(HWND window, HWND control) {
@@ -49,68 +85,212 @@ bool Is(const RECT& r, const layout::Box& b) {
   return r.left == b.left && r.top == b.top && r.right - r.left == b.width && r.bottom - r.top == b.height;
 }
 
-// The message box the program shows, other than its main window.
-HWND Box(DWORD process, HWND main) {
-  struct Find {
-    DWORD process;
-    HWND main, found;
-  } find{process, main, nullptr};
-  EnumWindows(
-      [](HWND w, LPARAM data) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        wchar_t kind[32];
-        GetClassNameW(w, kind, 32);
-        if (owner == f->process && w != f->main && IsWindowVisible(w) && std::wstring(kind) == L"#32770") {
-          f->found = w;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&find));
-  return find.found;
-}
+// The puzzles the seeded program shows, made as its New makes them.
+struct Twin {
+  explicit Twin(std::uint32_t seed) : random(seed) {}
+  void New(int n) {
+    size = n;
+    MakePuzzle(n, solution, areas, results, random, kProgramStages, &counts);
+  }
+  Table<std::string> Names() const { return CellNames(size, areas, results, counts); }
+  RandomSource random;
+  int size = 0;
+  IntTable solution{}, areas{};
+  TResults results;
+  AreaCounts counts{};
+};
 
+// The program under test and its window.
+class Game {
+ public:
+  bool Start(const std::wstring& program, const std::wstring& seed) {
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    std::wstring command = L"\"" + program + L"\"" + (seed.empty() ? L"" : L" " + seed);
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
+                        &process_)) {
+      std::printf("FAIL: cannot start the program (error %lu)\n", GetLastError());
+      return false;
+    }
+    WaitFor([&] { return (window = Find()) != nullptr; }, 30000);
+    if (!Check(window != nullptr, "the window appears")) return false;
+    SetForegroundWindow(window);
+    return true;
+  }
+
+  ~Game() {
+    if (process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+      TerminateProcess(process_.hProcess, 1);
+  }
+
+  HWND Control(int id) const { return GetDlgItem(window, id); }
+  HWND Cell(int r, int c) const { return GetDlgItem(Control(kIdBoard), CellId(r, c)); }
+  std::wstring CellText(int r, int c) const { return Text(Cell(r, c)); }
+
+  // The visible windows of our process of class `kind`, other than the main one.
+  std::vector<HWND> Others(const std::wstring& kind) const {
+    struct Find {
+      DWORD process;
+      HWND main;
+      const std::wstring& kind;
+      std::vector<HWND> found;
+    } find{process_.dwProcessId, window, kind, {}};
+    EnumWindows(
+        [](HWND w, LPARAM data) -> BOOL {
+          auto* f = reinterpret_cast<Find*>(data);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(w, &owner);
+          if (owner == f->process && w != f->main && IsWindowVisible(w) && ClassOf(w) == f->kind) f->found.push_back(w);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    return find.found;
+  }
+  HWND Other(const std::wstring& kind) const {
+    const std::vector<HWND> all = Others(kind);
+    return all.empty() ? nullptr : all.front();
+  }
+  // The open menus, the menu bar's drop-down first.
+  std::vector<HWND> Menus() const { return Others(L"#32768"); }
+
+  HWND WaitForBox() const {
+    HWND box = nullptr;
+    WaitFor([&] { return (box = Other(L"#32770")) != nullptr; }, 10000);
+    return box;
+  }
+
+  bool Ended(DWORD& status) const {
+    const bool ended = WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
+    GetExitCodeProcess(process_.hProcess, &status);
+    return ended;
+  }
+
+  HWND window = nullptr;
+
+ private:
+  HWND Find() const {
+    HWND w = nullptr;
+    while ((w = FindWindowExW(nullptr, w, kWindowClass, Wide(kGameTitle).c_str()))) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == process_.dwProcessId && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+  }
+
+  PROCESS_INFORMATION process_{};
+};
+
+// The message box's text: its static control with text.
 std::wstring BoxText(HWND box) {
   std::wstring text;
   EnumChildWindows(
       box,
       [](HWND w, LPARAM data) -> BOOL {
-        wchar_t kind[32], buffer[512];
-        GetClassNameW(w, kind, 32);
-        GetWindowTextW(w, buffer, 512);
-        if (std::wstring(kind) == L"Static" && buffer[0]) *reinterpret_cast<std::wstring*>(data) = buffer;
+        if (ClassOf(w) == L"Static" && !Text(w).empty()) *reinterpret_cast<std::wstring*>(data) = Text(w);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&text));
   return text;
 }
 
-}  // namespace
+// The player's hands: the pointer on the screen and the keyboard, through
+// the input queue that the window manager feeds.
+void Input(INPUT* inputs, int count) { SendInput(static_cast<UINT>(count), inputs, sizeof(INPUT)); }
 
-int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: window_probe NUMCAGE_EXE\n");
-    return 2;
-  }
-  STARTUPINFOW start{};
-  start.cb = sizeof start;
-  PROCESS_INFORMATION game{};
-  std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
-  if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &game)) {
-    std::fprintf(stderr, "FAIL: cannot start the program (error %lu)\n", GetLastError());
-    return 1;
-  }
-  HWND window = nullptr;
-  WaitFor([&] { return (window = FindWindowW(kWindowClass, Wide(kGameTitle).c_str())) && IsWindowVisible(window); },
-          30000);
-  Check(window != nullptr, "the window appears");
-  if (!window) {
-    TerminateProcess(game.hProcess, 1);
-    return 1;
-  }
+// Moves the pointer to `at` in the window's client area and clicks there,
+// once the pointer has arrived.
+void ClickAt(HWND window, POINT at) {
+  ClientToScreen(window, &at);
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[3]{};
+  for (INPUT& i : in) i.type = INPUT_MOUSE;
+  in[0].mi.dx = (at.x * 65535 + (w - 1) / 2) / (w - 1);
+  in[0].mi.dy = (at.y * 65535 + (h - 1) / 2) / (h - 1);
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  Input(in, 1);
+  WaitFor(
+      [&] {
+        POINT now;
+        return GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+      },
+      2000);
+  Input(in + 1, 2);
+}
 
+void Click(HWND window, const layout::Box& box) { ClickAt(window, {box.CentreX(), box.CentreY()}); }
+
+// Presses and releases `vk`, with Alt held when `alt`.
+void Key(WORD vk, bool alt = false) {
+  std::vector<INPUT> in;
+  auto add = [&](WORD key, bool up) {
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = key;
+    i.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    in.push_back(i);
+  };
+  if (alt) add(VK_MENU, false);
+  add(vk, false);
+  add(vk, true);
+  if (alt) add(VK_MENU, true);
+  Input(in.data(), static_cast<int>(in.size()));
+}
+
+// F10, then once the Puzzle menu is open, `keys`.
+void MenuKeys(const Game& game, std::initializer_list<WORD> keys) {
+  Key(VK_F10);
+  Check(WaitFor([&] { return game.Menus().size() == 1; }, 5000), "F10 opens the Puzzle menu");
+  for (WORD key : keys) Key(key);
+}
+
+std::wstring CellShows(const std::string& name, int number) {
+  return Wide(name + ", " + CellValueText(number ? std::to_string(number) : ""));
+}
+
+// The first cell that does not read as the twin's puzzle with `numbers` in
+// it (0 for none), or that is shown beyond it; empty when there is none.
+std::string Mismatch(const Game& game, const Twin& twin, const IntTable& numbers) {
+  const Table<std::string> names = twin.Names();
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      const bool on = r < twin.size && c < twin.size;
+      const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
+      if ((IsWindowVisible(game.Cell(r, c)) != FALSE) != on) return where + (on ? " hidden" : " shown");
+      if (!on) continue;
+      const std::wstring shown = game.CellText(r, c), wanted = CellShows(names[r][c], numbers[r][c]);
+      if (shown != wanted) return where + " reads \"" + Narrow(shown) + "\", not \"" + Narrow(wanted) + "\"";
+    }
+  return {};
+}
+
+// Waits until the board reads as the twin's puzzle with `numbers` in it.
+bool WaitForBoard(const Game& game, const Twin& twin, const IntTable& numbers, const std::string& what) {
+  const bool same = WaitFor([&] { return Mismatch(game, twin, numbers).empty(); }, 10000);
+  return Check(same, what + (same ? "" : ": " + Mismatch(game, twin, numbers)));
+}
+
+// Waits for the verdict box, checks its text and closes it with `close`.
+template <class Close>
+void Verdict(const Game& game, const std::string& text, const char* what, Close close) {
+  HWND box = game.WaitForBox();
+  if (!Check(box != nullptr, std::string(what) + ": a message box")) return;
+  Check(BoxText(box) == Wide(text), std::string(what) + ": the box says \"" + text + "\"");
+  close(box);
+  Check(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000), std::string(what) + ": the box closes");
+}
+
+void ExpectEnd(const Game& game, const char* how) {
+  DWORD status = 1;
+  Check(game.Ended(status) && status == 0, std::string(how) + " ends the program with status 0");
+}
+
+int Layout(const std::wstring& program) {
+  Game game;
+  if (!game.Start(program, L"")) return 1;
+  HWND window = game.window;
   RECT client;
   GetClientRect(window, &client);
   Check(client.right == layout::kClientWidth && client.bottom == layout::kClientHeight, "client area 1040 x 590");
@@ -140,42 +320,171 @@ int wmain(int argc, wchar_t** argv) {
       {kIdResult, layout::kResultLabel, false, "result label"},
   };
   for (const Control& c : controls) {
-    HWND control = GetDlgItem(window, c.id);
+    HWND control = game.Control(c.id);
     const std::string what = std::string(c.name) + " at its place, " + (c.tabStop ? "a Tab stop" : "no Tab stop");
     Check(control && Is(ClientBox(window, control), c.box) &&
               ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0) == c.tabStop,
-          what.c_str());
+          what);
   }
-  HWND show = GetDlgItem(window, kIdShow), board = GetDlgItem(window, kIdBoard);
+  bool cellsInPlace = true;
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      HWND cell = game.Cell(r, c);
+      cellsInPlace = cellsInPlace && cell && Is(ClientBox(window, cell), layout::Cell(r, c)) &&
+                     !(GetWindowLongW(cell, GWL_STYLE) & WS_TABSTOP) && (IsWindowVisible(cell) != FALSE) == (r < 5 && c < 5);
+    }
+  Check(cellsInPlace, "every cell at its place, no Tab stop, the 5 x 5 board shown");
+  HWND show = game.Control(kIdShow);
   Check(!IsWindowEnabled(show), "Show disabled in play");
-  Check(!IsWindowVisible(GetDlgItem(window, kIdResult)), "the result label hidden");
+  Check(!IsWindowVisible(game.Control(kIdResult)), "the result label hidden");
 
-  // A click inside cell (1, 1)'s number selects it. (Its look is not read
-  // here: under Wine neither GetPixel nor PrintWindow reads another
-  // process's drawing.)
-  const int x = layout::kCellSize + layout::kCellSize / 2, y = layout::kCellSize + layout::kCellSize / 2;
-  PostMessageW(board, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  PostMessageW(board, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  // What a screen reader asks the cell for, through the platform's
+  // accessibility proxy: its name says where it is and what it holds.
+  CoInitialize(nullptr);
+  IAccessible* accessible = nullptr;
+  // (MinGW's import library gives IID_IAccessible's import slot, not the
+  // GUID: the interface's own declaration has it.)
+  const HRESULT found = AccessibleObjectFromWindow(game.Cell(0, 0), static_cast<DWORD>(OBJID_CLIENT),
+                                                   __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+  std::wstring name;
+  if (SUCCEEDED(found) && accessible) {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (SUCCEEDED(accessible->get_accName(self, &text)) && text) name = text;
+    SysFreeString(text);
+    accessible->Release();
+  }
+  CoUninitialize();
+  const std::wstring prefix = L"Row 1, column 1, area 1 of ";
+  Check(name.compare(0, prefix.size(), prefix) == 0 && name.size() > 7 && name.substr(name.size() - 7) == L", empty",
+        "cell (0, 0)'s accessible name: \"" + std::string(name.begin(), name.end()) + "\"");
 
   // "Done" on an empty board: the verdict box, then Show enabled.
-  PostMessageW(GetDlgItem(window, kIdDone), BM_CLICK, 0, 0);
-  HWND box = nullptr;
-  WaitFor([&] { return (box = Box(game.dwProcessId, window)) != nullptr; }, 10000);
-  Check(box != nullptr, "Done shows a message box");
-  if (box) {
-    Check(BoxText(box) == Wide(kNotSolvedText), "the box says the numbers are no solution");
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    Check(WaitFor([&] { return IsWindowEnabled(show) != FALSE; }, 5000), "Show enabled once the box has closed");
-    Check(!IsWindowEnabled(GetDlgItem(window, kIdDone)), "Done disabled after the verdict");
-  }
+  PostMessageW(game.Control(kIdDone), BM_CLICK, 0, 0);
+  Verdict(game, kNotSolvedText, "Done on an empty board",
+          [](HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); });
+  Check(WaitFor([&] { return IsWindowEnabled(show) != FALSE; }, 5000), "Show enabled once the box has closed");
+  Check(!IsWindowEnabled(game.Control(kIdDone)), "Done disabled after the verdict");
 
-  // The title bar's close button sends a close request: the program ends.
-  PostMessageW(window, WM_CLOSE, 0, 0);
-  const bool ended = WaitForSingleObject(game.hProcess, 10000) == WAIT_OBJECT_0;
-  DWORD status = 1;
-  GetExitCodeProcess(game.hProcess, &status);
-  Check(ended && status == 0, "a close request ends the program with status 0");
-  if (!ended) TerminateProcess(game.hProcess, 1);
+  // The title bar's close button sends this request.
+  PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ExpectEnd(game, "the close button");
+  return 0;
+}
+
+int Mouse(const std::wstring& program, std::uint32_t seed) {
+  Twin twin(seed);
+  twin.New(5);
+  Game game;
+  if (!game.Start(program, std::to_wstring(seed))) return 1;
+  HWND window = game.window;
+  IntTable entered{};
+  WaitForBoard(game, twin, entered, "the board is the seeded 5 x 5 puzzle");
+
+  // Every cell clicked, then its number button.
+  for (int r = 0; r < twin.size; ++r)
+    for (int c = 0; c < twin.size; ++c) {
+      Click(window, layout::Cell(r, c));
+      Click(window, layout::NumberButton(twin.solution[r][c]));
+      entered[r][c] = twin.solution[r][c];
+    }
+  WaitForBoard(game, twin, entered, "the solution entered by mouse");
+  Click(window, layout::kDone);
+  Verdict(game, kSolvedText, "the solved puzzle", [](HWND box) {
+    HWND ok = GetDlgItem(box, IDOK);
+    RECT r;
+    GetWindowRect(ok, &r);
+    MapWindowPoints(HWND_DESKTOP, box, reinterpret_cast<POINT*>(&r), 2);
+    ClickAt(box, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  });
+  Check(!IsWindowEnabled(game.Control(kIdDone)) && !IsWindowEnabled(game.Control(kIdShow)),
+        "after success: Done and Show disabled");
+
+  // The next puzzle, checked empty: Show reveals it.
+  MenuKeys(game, {VK_RETURN});
+  twin.New(5);
+  entered = {};
+  WaitForBoard(game, twin, entered, "F10, Return: the next seeded puzzle");
+  Check(IsWindowEnabled(game.Control(kIdDone)) != FALSE, "Done enabled for it");
+  Click(window, layout::kDone);
+  Verdict(game, kNotSolvedText, "the empty board", [](HWND) { Key(VK_RETURN); });
+  Check(WaitFor([&] { return IsWindowEnabled(game.Control(kIdShow)) != FALSE; }, 5000), "Show enabled after it");
+  Click(window, layout::kShow);
+  WaitForBoard(game, twin, twin.solution, "Show writes the solution");
+  Check(WaitFor([&] { return !IsWindowEnabled(game.Control(kIdShow)); }, 5000), "Show disabled after it");
+
+  MenuKeys(game, {VK_DOWN, VK_RETURN});
+  ExpectEnd(game, "Puzzle > Exit");
+  return 0;
+}
+
+int Keys(const std::wstring& program, std::uint32_t seed) {
+  Twin twin(seed);
+  twin.New(5);
+  Game game;
+  if (!game.Start(program, std::to_wstring(seed))) return 1;
+  IntTable entered{};
+  WaitForBoard(game, twin, entered, "the board is the seeded 5 x 5 puzzle");
+
+  // F10 opens the Puzzle menu; Right goes on to Options, whose first item
+  // opens the size menu on "4 x 4". Each key waits for the menu it opens,
+  // as a player's eyes do.
+  Key(VK_F10);
+  std::vector<HWND> menus;
+  Check(WaitFor([&] { return (menus = game.Menus()).size() == 1; }, 5000), "F10 opens a menu");
+  const HWND puzzleMenu = menus.empty() ? nullptr : menus[0];
+  Key(VK_RIGHT);
+  Check(WaitFor([&] { return (menus = game.Menus()).size() == 1 && menus[0] != puzzleMenu; }, 5000),
+        "Right: the next menu");
+  Key(VK_RIGHT);
+  Check(WaitFor([&] { return game.Menus().size() == 2; }, 5000), "Right: the size menu beside it");
+  Key(VK_RETURN);
+  Check(WaitFor([&] { return game.Menus().empty(); }, 5000), "Return: the size chosen, the menus closed");
+  MenuKeys(game, {VK_RETURN});
+  twin.New(4);
+  WaitForBoard(game, twin, entered, "F10, Return: a seeded 4 x 4 puzzle");
+
+  // The arrows from nothing selected: the first selects the top-left cell.
+  // Then along each row, turning down at its end.
+  for (int r = 0; r < twin.size; ++r) {
+    for (int i = 0; i < twin.size; ++i) {
+      const int c = r % 2 ? twin.size - 1 - i : i;
+      if (r == 0 && i == 0) Key(VK_RIGHT);  // selects (0, 0)
+      else if (i == 0) Key(VK_DOWN);
+      else Key(r % 2 ? VK_LEFT : VK_RIGHT);
+      Key(static_cast<WORD>('0' + twin.solution[r][c]));
+      entered[r][c] = twin.solution[r][c];
+    }
+  }
+  WaitForBoard(game, twin, entered, "the solution entered by keys");
+  // Tab from the cell goes to Done; Space presses it; Return closes the box.
+  Key(VK_TAB);
+  Key(VK_SPACE);
+  Verdict(game, kSolvedText, "the solved puzzle", [](HWND) { Key(VK_RETURN); });
+
+  Key(VK_F4, true);
+  ExpectEnd(game, "Alt+F4");
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring scenario = argc >= 3 ? argv[1] : L"";
+  wchar_t* end = nullptr;
+  const unsigned long seed = argc == 4 ? std::wcstoul(argv[3], &end, 10) : 0;
+  const bool seeded = argc == 4 && end != argv[3] && *end == L'\0';
+  int status = 2;
+  if (scenario == L"layout" && argc == 3) status = Layout(argv[2]);
+  else if (scenario == L"mouse" && seeded) status = Mouse(argv[2], static_cast<std::uint32_t>(seed));
+  else if (scenario == L"keys" && seeded) status = Keys(argv[2], static_cast<std::uint32_t>(seed));
+  else {
+    std::fprintf(stderr, "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED\n");
+    return 2;
+  }
   std::printf("%d failures\n", failures);
-  return failures ? 1 : 0;
+  return status != 0 || failures ? 1 : 0;
 }
