@@ -6,11 +6,13 @@
 //   layout-point number K         number button K, 1 to 6
 //   layout-point clear | clear-all | done | show
 //   layout-point client           the client area's width and height
+//   layout-point area-colour K    area K's fill, as "red green blue"
 #include <charconv>
 #include <cstdio>
 #include <string_view>
 
 #include "front/layout.h"
+#include "game/puzzle.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
   int a = 0, b = 0;
   if (what == "cell" && argc == 4 && Number(argv[2], 0, 5, a) && Number(argv[3], 0, 5, b)) return Print(Cell(a, b));
   if (what == "number" && argc == 3 && Number(argv[2], 1, 6, a)) return Print(NumberButton(a));
+  if (what == "area-colour" && argc == 3 && Number(argv[2], 0, numcage::kMaxAreas - 1, a)) {
+    const numcage::TColor colour = numcage::AreaColours[static_cast<std::size_t>(a)];
+    std::printf("%d %d %d\n", numcage::Red(colour), numcage::Green(colour), numcage::Blue(colour));
+    return 0;
+  }
   if (argc == 2) {
     if (what == "clear") return Print(kClear);
     if (what == "clear-all") return Print(kClearAll);
@@ -43,6 +50,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  std::fprintf(stderr, "usage: layout-point cell ROW COL | number K | clear | clear-all | done | show | client\n");
+  std::fprintf(stderr, "usage: layout-point cell ROW COL | number K | clear | clear-all | done | show | client | "
+               "area-colour K\n");
   return 2;
 }

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""board_pixels.py SEEDED_PROGRAM SEED HOST_TOOLS: looks at the Windows
+program's board from the X side, where Wine draws it.
+
+Starts the seeded test build under Wine, finds its own window by its
+process, and reads the pixels that the X server shows: every cell of the
+seeded 5 x 5 puzzle in its area's colour and nothing beyond the board; a
+click on a cell gives it the selected look (black, its clue in white), a
+second click gives its colour back. Ends the program by F10, Down, Return
+and expects status 0. The puzzle, the cells' places and the area colours
+come from the build machine's puzzle-dump and layout-point in HOST_TOOLS;
+the pictures from its window-shot. Exits 0 when all holds."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+failures = 0
+
+
+def check(ok, what):
+    global failures
+    print(("ok: " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        failures += 1
+    return ok
+
+
+def wait_for(condition, seconds):
+    end = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+
+
+def numbers(text):
+    return [int(v) for v in text.split()]
+
+
+def read_ppm(path):
+    """(width, height, rows of (r, g, b)) of a binary 8-bit PPM."""
+    data = open(path, "rb").read()
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        start = at
+        while not data[at:at + 1].isspace():
+            at += 1
+        fields.append(data[start:at])
+    at += 1
+    assert fields[0] == b"P6" and fields[3] == b"255", fields
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at:at + 3 * width * height]
+    return width, height, [[tuple(pixels[3 * (y * width + x):3 * (y * width + x) + 3]) for x in range(width)]
+                           for y in range(height)]
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, seed, tools = sys.argv[1:]
+    dump = run(f"{tools}/puzzle-dump", "--size", "5", "--seed", seed, "--count", "1").split("\n")
+    areas = [numbers(line) for line in dump[dump.index("areas") + 1:][:5]]
+    colours = {k: tuple(numbers(run(f"{tools}/layout-point", "area-colour", str(k)))) for k in range(15)}
+    centre = {(r, c): numbers(run(f"{tools}/layout-point", "cell", str(r), str(c))) for r in range(6) for c in range(6)}
+    cell_size = centre[(0, 1)][0] - centre[(0, 0)][0]
+
+    game = subprocess.Popen(["wine", program, seed], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shots = tempfile.mkdtemp()
+    try:
+        window = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(game.pid), "--name",
+                                      "^Numcage$").split(), 30)
+        if not check(bool(window), "the program's own window appears"):
+            return 1
+        window = window[0]
+        info = run("xwininfo", "-id", window)
+        field = lambda name: int(info.split(name + ":")[1].split()[0])
+        left, top = field("Absolute upper-left X"), field("Absolute upper-left Y")
+        # Wine with no window manager: the X window is the menu bar above the
+        # client area, and no frame.
+        menu_bar = field("Height") - numbers(run(f"{tools}/layout-point", "client"))[1]
+
+        def shot():
+            path = os.path.join(shots, "board.ppm")
+            run(f"{tools}/window-shot", window, path)
+            if not os.path.exists(path):
+                return None
+            _, _, rows = read_ppm(path)
+            os.remove(path)
+            return lambda x, y: rows[menu_bar + y][x]
+
+        def at_centre(pixel, r, c):
+            x, y = centre[(r, c)]
+            return pixel(x, y)
+
+        # The board is drawn once the first picture shows cell (0, 0) in colour.
+        pixel = wait_for(lambda: (p := shot()) and at_centre(p, 0, 0) in colours.values() and p, 20)
+        if not check(bool(pixel), "the board is drawn"):
+            return 1
+        wrong = [(r, c, at_centre(pixel, r, c)) for r in range(5) for c in range(5)
+                 if at_centre(pixel, r, c) != colours[areas[r][c]]]
+        check(not wrong, f"every cell of the seeded puzzle in its area's colour {wrong[:3]}")
+        beyond = [at_centre(pixel, r, c) for r, c in [(5, 0), (0, 5), (5, 5)]]
+        check(not set(beyond) & set(colours.values()), f"no area colour beyond the board: {beyond}")
+
+        # The clue of cell (0, 0), the first of its area, in its top-left corner.
+        def clue_pixels(p, colour):
+            x0, y0 = centre[(0, 0)][0] - cell_size // 2, centre[(0, 0)][1] - cell_size // 2
+            return sum(p(x, y) == colour for x in range(x0 + 2, x0 + cell_size // 2) for y in range(y0 + 2, y0 + 16))
+
+        white, black = (255, 255, 255), (0, 0, 0)
+        check(clue_pixels(pixel, black) > 5 and clue_pixels(pixel, white) == 0, "the clue in black on the colour")
+        x, y = centre[(0, 0)]
+
+        def click(dx):
+            run("xdotool", "mousemove", str(left + x + dx), str(top + menu_bar + y), "click", "1")
+
+        click(0)
+        pixel = wait_for(lambda: (p := shot()) and at_centre(p, 0, 0) == black and p, 10)
+        check(bool(pixel), "a click on cell (0, 0) makes it black")
+        if pixel:
+            check(clue_pixels(pixel, white) > 5, "the selected cell's clue in white")
+            check(at_centre(pixel, 1, 1) == colours[areas[1][1]], "the other cells keep their colours")
+        # A second click, farther from the first than a double-click's reach.
+        click(cell_size // 4)
+        check(bool(wait_for(lambda: (p := shot()) and at_centre(p, 0, 0) == colours[areas[0][0]], 10)),
+              "a second click gives the cell its colour back")
+
+        windows = lambda: len(run("xdotool", "search", "--onlyvisible", "--pid", str(game.pid), "--class", "").split())
+        shown = windows()
+        run("xdotool", "key", "F10")
+        check(bool(wait_for(lambda: windows() > shown, 10)), "F10 opens a menu")
+        run("xdotool", "key", "Down", "Return")
+        try:
+            status = game.wait(15)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, f"Puzzle > Exit ends the program with status 0 (status {status})")
+    finally:
+        if game.poll() is None:
+            game.kill()
+        for name in os.listdir(shots):
+            os.remove(os.path.join(shots, name))
+        os.rmdir(shots)
+    print(f"{failures} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
