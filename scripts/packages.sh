@@ -16,8 +16,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev "${PACKAGING_PACKAGES[
   at-spi2-core python3-pyatspi dbus orca python3-speechd speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 # To cross-build the Windows program with MinGW-w64 and run its tests under
-# Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64)
+# Wine, and to make its installer with NSIS.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis)
 
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,
 # through sudo when not root.

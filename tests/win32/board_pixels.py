@@ -15,30 +15,9 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-failures = 0
-
-
-def check(ok, what):
-    global failures
-    print(("ok: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures += 1
-    return ok
-
-
-def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(0.05)
-
-
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+import x_session
+from x_session import check, run, wait_for
 
 
 def numbers(text):
@@ -81,11 +60,9 @@ def main():
     game = subprocess.Popen(["wine", program, seed], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     shots = tempfile.mkdtemp()
     try:
-        window = wait_for(lambda: run("xdotool", "search", "--onlyvisible", "--pid", str(game.pid), "--name",
-                                      "^Numcage$").split(), 30)
+        window = x_session.game_window(game)
         if not check(bool(window), "the program's own window appears"):
             return 1
-        window = window[0]
         info = run("xwininfo", "-id", window)
         field = lambda name: int(info.split(name + ":")[1].split()[0])
         left, top = field("Absolute upper-left X"), field("Absolute upper-left Y")
@@ -139,24 +116,15 @@ def main():
         check(bool(wait_for(lambda: (p := shot()) and at_centre(p, 0, 0) == colours[areas[0][0]], 10)),
               "a second click gives the cell its colour back")
 
-        windows = lambda: len(run("xdotool", "search", "--onlyvisible", "--pid", str(game.pid), "--class", "").split())
-        shown = windows()
-        run("xdotool", "key", "F10")
-        check(bool(wait_for(lambda: windows() > shown, 10)), "F10 opens a menu")
-        run("xdotool", "key", "Down", "Return")
-        try:
-            status = game.wait(15)
-        except subprocess.TimeoutExpired:
-            status = None
-        check(status == 0, f"Puzzle > Exit ends the program with status 0 (status {status})")
+        x_session.exit_by_keys(game)
     finally:
         if game.poll() is None:
             game.kill()
         for name in os.listdir(shots):
             os.remove(os.path.join(shots, name))
         os.rmdir(shots)
-    print(f"{failures} failures")
-    return 1 if failures else 0
+    print(f"{x_session.failures} failures")
+    return 1 if x_session.failures else 0
 
 
 if __name__ == "__main__":
