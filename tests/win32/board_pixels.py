@@ -116,6 +116,34 @@ def main():
         check(bool(wait_for(lambda: (p := shot()) and at_centre(p, 0, 0) == colours[areas[0][0]], 10)),
               "a second click gives the cell its colour back")
 
+        # Options > Area borders by keys, each key once the menu it opens
+        # shows: a band inside every side that faces another area.
+        shown = set(x_session.windows_of(game))
+
+        def menus():
+            return set(x_session.windows_of(game)) - shown
+
+        run("xdotool", "key", "F10")
+        puzzle_menu = wait_for(menus, 10)
+        run("xdotool", "key", "Right")
+        check(bool(wait_for(lambda: menus() and menus() != puzzle_menu, 10)), "Right opens the Options menu")
+        run("xdotool", "key", "Down", "Return")
+        check(bool(wait_for(lambda: not menus(), 10)), "Down, Return: Area borders chosen, the menu closed")
+
+        def band(p, r, c):
+            """Whether cell (r, c)'s right side has the band: black a few
+            pixels inside it, where the one-pixel outline is not."""
+            x_right = centre[(r, c)][0] + cell_size // 2 - 1
+            return p(x_right - 2, centre[(r, c)][1]) == black
+
+        pairs = [(r, c) for r in range(5) for c in range(4)]
+        facing = {(r, c) for r, c in pairs if areas[r][c] != areas[r][c + 1]}
+        pixel = wait_for(lambda: (p := shot()) and all(band(p, r, c) == ((r, c) in facing) for r, c in pairs) and p,
+                         10)
+        check(bool(pixel) and facing and len(facing) < len(pairs),
+              f"bands on the {len(facing)} right sides that face another area, none on the other "
+              f"{len(pairs) - len(facing)}")
+
         x_session.exit_by_keys(game)
     finally:
         if game.poll() is None:
