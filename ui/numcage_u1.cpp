@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "front/area_edges.h"
+#include "front/cell_click.h"
 #include "front/board_names.h"
 #include "front/layout.h"
 #include "front/texts.h"
@@ -261,20 +262,14 @@ void TfNumcage::mHelpAboutClick() { shell_.Inform(this, ToQString(AboutTitle()),
 void SelectField(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, int row, int col,
                  std::int32_t& selRow, std::int32_t& selCol) {
   if (!fNumcage || !fNumcage->btDone->isEnabled()) return;
-  // The look alone decides: a cell is highlighted exactly when its fill is black.
-  if (shapes[row][col]->brushColor() == clBlack) {
-    SetNormalLook(shapes[row][col], texts[row][col], clues[row][col], colours[row][col]);
-    selRow = -1;
-    selCol = -1;
-    return;
-  }
-  if (selRow != -1 && selCol != -1)
-    SetNormalLook(shapes[selRow][selCol], texts[selRow][selCol], clues[selRow][selCol], colours[selRow][selCol]);
-  shapes[row][col]->setBrushColor(clBlack);
-  texts[row][col]->setFontColor(clWhite);
-  clues[row][col]->setFontColor(clWhite);
-  selRow = row;
-  selCol = col;
+  ClickCell(
+      row, col, selRow, selCol, [&](int r, int c) { return shapes[r][c]->brushColor() == clBlack; },
+      [&](int r, int c, bool on) {
+        if (!on) return SetNormalLook(shapes[r][c], texts[r][c], clues[r][c], colours[r][c]);
+        shapes[r][c]->setBrushColor(clBlack);
+        texts[r][c]->setFontColor(clWhite);
+        clues[r][c]->setFontColor(clWhite);
+      });
 }
 
 void WriteNumber(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, const QString& text,

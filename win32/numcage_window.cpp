@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "front/area_edges.h"
+#include "front/cell_click.h"
 #include "front/board_keys.h"
 #include "front/board_names.h"
 #include "front/layout.h"
@@ -280,18 +281,11 @@ void NumcageWindow::ClearSelection() {
 
 void NumcageWindow::laGridClick(int row, int col) {
   if (!Enabled(btDone_) || row < 0 || row >= iSize || col < 0 || col >= iSize) return;
-  // The look alone decides: a cell is highlighted exactly when it is black.
-  if (highlighted[row][col]) {
-    highlighted[row][col] = false;
-    ClearSelection();
-  } else {
-    if (iSelRow != -1 && iSelCol != -1) highlighted[iSelRow][iSelCol] = false;
-    highlighted[row][col] = true;
-    iSelRow = row;
-    iSelCol = col;
-    // The focus follows the selection: a screen reader then reads the cell.
-    SetFocus(cells_[row][col]);
-  }
+  ClickCell(
+      row, col, iSelRow, iSelCol, [this](int r, int c) { return highlighted[r][c]; },
+      [this](int r, int c, bool on) { highlighted[r][c] = on; });
+  // The focus follows the selection: a screen reader then reads the cell.
+  if (iSelRow == row && iSelCol == col) SetFocus(cells_[row][col]);
   RepaintBoard();
 }
 
