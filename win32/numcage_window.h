@@ -47,6 +47,9 @@ inline constexpr const wchar_t* kCellClass = L"NumcageCell";
 
 constexpr int CellId(int row, int col) { return kIdCell + kMaxSize * row + col; }
 
+// A colour of the game's as GDI takes it.
+inline COLORREF Ref(TColor colour) { return RGB(Red(colour), Green(colour), Blue(colour)); }
+
 // UTF-8 to the API's UTF-16.
 inline std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return {};

@@ -375,14 +375,21 @@ int Layout(const std::wstring& program) {
   return 0;
 }
 
+// Starts the seeded program and checks that it shows the twin's first
+// puzzle, as the program makes it at start-up.
+bool StartSeeded(Game& game, Twin& twin, const std::wstring& program, std::uint32_t seed) {
+  twin.New(5);
+  if (!game.Start(program, std::to_wstring(seed))) return false;
+  WaitForBoard(game, twin, {}, "the board is the seeded 5 x 5 puzzle");
+  return true;
+}
+
 int Mouse(const std::wstring& program, std::uint32_t seed) {
   Twin twin(seed);
-  twin.New(5);
   Game game;
-  if (!game.Start(program, std::to_wstring(seed))) return 1;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
   HWND window = game.window;
   IntTable entered{};
-  WaitForBoard(game, twin, entered, "the board is the seeded 5 x 5 puzzle");
 
   // Every cell clicked, then its number button.
   for (int r = 0; r < twin.size; ++r)
@@ -423,11 +430,9 @@ int Mouse(const std::wstring& program, std::uint32_t seed) {
 
 int Keys(const std::wstring& program, std::uint32_t seed) {
   Twin twin(seed);
-  twin.New(5);
   Game game;
-  if (!game.Start(program, std::to_wstring(seed))) return 1;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
   IntTable entered{};
-  WaitForBoard(game, twin, entered, "the board is the seeded 5 x 5 puzzle");
 
   // F10 opens the Puzzle menu; Right goes on to Options, whose first item
   // opens the size menu on "4 x 4". Each key waits for the menu it opens,

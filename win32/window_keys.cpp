@@ -1,0 +1,92 @@
+// The keyboard: the board's keys, taken in the message loop before the
+// dialog keys, and F10 opening the Puzzle menu.
+#include "win32/numcage_window.h"
+
+#include "front/board_keys.h"
+
+namespace numcage::win32 {
+
+namespace {
+
+// The key map's name for virtual key `vk`; `digit` takes a digit key's number.
+keys::Key KeyOf(WPARAM vk, int& digit) {
+  digit = 0;
+  if (vk >= '0' && vk <= '9') {
+    digit = static_cast<int>(vk - '0');
+    return keys::Key::kDigit;
+  }
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
+    digit = static_cast<int>(vk - VK_NUMPAD0);
+    return keys::Key::kDigit;
+  }
+  switch (vk) {
+    case VK_DELETE: return keys::Key::kDelete;
+    case VK_BACK: return keys::Key::kBackspace;
+    case VK_LEFT: return keys::Key::kLeft;
+    case VK_RIGHT: return keys::Key::kRight;
+    case VK_UP: return keys::Key::kUp;
+    case VK_DOWN: return keys::Key::kDown;
+    case VK_F10: return keys::Key::kF10;
+    default: return keys::Key::kOther;
+  }
+}
+
+bool Down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+}  // namespace
+
+void NumcageWindow::MoveSelection(int rowStep, int colStep) {
+  int row, col;
+  if (keys::MoveTarget(iSize, iSelRow, iSelCol, rowStep, colStep, row, col)) laGridClick(row, col);
+}
+
+void NumcageWindow::OpenPuzzleMenu() {
+  // The menu bar's keyboard mode on its first menu, and a Down arrow queued
+  // for it, which opens that menu on its first item as F10 then Down would.
+  // The mode runs here, in order with the keys typed after F10.
+  PostMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  PostMessageW(window_, WM_KEYDOWN, VK_DOWN, 0);
+}
+
+bool NumcageWindow::BoardKey(const MSG& msg) {
+  if (msg.hwnd != window_ && GetAncestor(msg.hwnd, GA_ROOT) != window_) return false;
+  // F10 comes as a system key. Windows opens the menu bar when it is
+  // released; the press has opened the Puzzle menu already.
+  if (msg.message == WM_SYSKEYUP && msg.wParam == VK_F10) return f10Taken_;
+  if (msg.message != WM_KEYDOWN && !(msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F10)) return false;
+  int digit = 0;
+  keys::Key key = KeyOf(msg.wParam, digit);
+  if (msg.wParam == VK_TAB) key = Down(VK_SHIFT) ? keys::Key::kBacktab : keys::Key::kTab;
+  const keys::Modifiers modifiers{Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU), Down(VK_LWIN) || Down(VK_RWIN)};
+  if (msg.wParam == VK_F10) f10Taken_ = false;
+  const keys::BoardCommand board = keys::MapBoardKey(key, digit, modifiers, OnCell(GetFocus()));
+  switch (board.command) {
+    case keys::Command::kNone: return false;
+    case keys::Command::kOpenMenu:
+      f10Taken_ = true;
+      OpenPuzzleMenu();
+      return true;
+    case keys::Command::kNumber: btNumberClick(board.digit); return true;
+    case keys::Command::kClear: btClearClick(); return true;
+    case keys::Command::kMove: MoveSelection(board.rowStep, board.colStep); return true;
+    case keys::Command::kFocusFirstButton: SetFocus(btDone_); return true;
+    case keys::Command::kFocusLastButton: SetFocus(btClearAll_); return true;
+  }
+  return false;
+}
+
+int NumcageWindow::Run() {
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+  SetFocus(btDone_);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (BoardKey(msg)) continue;
+    if (IsDialogMessageW(window_, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace numcage::win32
