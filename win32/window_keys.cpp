@@ -49,6 +49,8 @@ void NumcageWindow::OpenPuzzleMenu() {
 }
 
 bool NumcageWindow::BoardKey(const MSG& msg) {
+  // Keys still queued behind a close reach no window.
+  if (!window_ || !msg.hwnd) return false;
   if (msg.hwnd != window_ && GetAncestor(msg.hwnd, GA_ROOT) != window_) return false;
   // F10 comes as a system key. Windows opens the menu bar when it is
   // released; the press has opened the Puzzle menu already.
