@@ -14,6 +14,7 @@ start of Windows. The zip holds the three files in one folder, and the
 program unpacked from it starts. Exits 0 when all holds."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -117,6 +118,11 @@ def main():
             header = f.read(4096)
         pe = header[int.from_bytes(header[0x3C:0x40], "little"):]
         check(pe[:4] == b"PE\0\0" and pe[4:6] == b"\x64\x86", "the installer is a 64-bit program")
+        with open(setup, "rb") as f:
+            levels = set(re.findall(rb'requestedExecutionLevel level="(\w+)"', f.read()))
+        # Program Files, the machine's Start menu and HKLM: the administrator's
+        # rights, asked for once at the start.
+        check(levels == {b"requireAdministrator"}, f"the installer asks for the administrator's rights: {levels}")
 
         # The zip: one folder with the three files, and the program in it runs.
         with zipfile.ZipFile(archive) as z:

@@ -272,14 +272,37 @@ bool WaitForBoard(const Game& game, const Twin& twin, const IntTable& numbers, c
   return Check(same, what + (same ? "" : ": " + Mismatch(game, twin, numbers)));
 }
 
-// Waits for the verdict box, checks its text and closes it with `close`.
+// Waits for an information box of the program's: its title and text, one
+// OK button and an icon beside the text; then closes it with `close`.
 template <class Close>
-void Verdict(const Game& game, const std::string& text, const char* what, Close close) {
+void InformationBox(const Game& game, const std::string& title, const std::string& text, const std::string& what,
+                    Close close) {
   HWND box = game.WaitForBox();
-  if (!Check(box != nullptr, std::string(what) + ": a message box")) return;
-  Check(BoxText(box) == Wide(text), std::string(what) + ": the box says \"" + text + "\"");
+  if (!Check(box != nullptr, what + ": a message box")) return;
+  Check(Text(box) == Wide(title), what + ": the box's title is \"" + title + "\"");
+  Check(BoxText(box) == Wide(text), what + ": the box says \"" + text + "\"");
+  struct Parts {
+    int buttons = 0, icons = 0;
+  } parts;
+  EnumChildWindows(
+      box,
+      [](HWND w, LPARAM data) -> BOOL {
+        auto* p = reinterpret_cast<Parts*>(data);
+        const LONG style = GetWindowLongW(w, GWL_STYLE);
+        if (ClassOf(w) == L"Button" && IsWindowVisible(w)) ++p->buttons;
+        if (ClassOf(w) == L"Static" && (style & SS_TYPEMASK) == SS_ICON) ++p->icons;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&parts));
+  Check(parts.buttons == 1 && GetDlgItem(box, IDOK) && parts.icons == 1, what + ": one OK button and an icon");
   close(box);
-  Check(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000), std::string(what) + ": the box closes");
+  Check(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000), what + ": the box closes");
+}
+
+// The verdict of "Done", in a box titled with the game's name.
+template <class Close>
+void Verdict(const Game& game, const std::string& text, const std::string& what, Close close) {
+  InformationBox(game, kGameTitle, text, what, close);
 }
 
 void ExpectEnd(const Game& game, const char* how) {
@@ -469,6 +492,27 @@ int Keys(const std::wstring& program, std::uint32_t seed) {
   Key(VK_TAB);
   Key(VK_SPACE);
   Verdict(game, kSolvedText, "the solved puzzle", [](HWND) { Key(VK_RETURN); });
+
+  // The Help menu, the last: Left from the first menu goes to the window's
+  // system menu, and Left from there wraps round to it. Up wraps round to
+  // its last item, "About", whether Windows has put the highlight on its
+  // first item or on none; two more go up past "Website" (which would start
+  // a browser) to "Source and copyright".
+  for (const bool about : {false, true}) {
+    MenuKeys(game, {});
+    for (const char* menu : {"the system menu", "the Help menu"}) {
+      const std::vector<HWND> before = game.Menus();
+      Key(VK_LEFT);
+      Check(WaitFor([&] { return game.Menus().size() == 1 && game.Menus() != before; }, 5000),
+            std::string("Left: ") + menu);
+    }
+    for (int up = 0; up < (about ? 1 : 3); ++up) Key(VK_UP);
+    Key(VK_RETURN);
+    if (about)
+      InformationBox(game, AboutTitle(), AboutText(), "Help > About", [](HWND) { Key(VK_RETURN); });
+    else
+      InformationBox(game, kGameTitle, CopyrightText(), "Help > Source and copyright", [](HWND) { Key(VK_RETURN); });
+  }
 
   Key(VK_F4, true);
   ExpectEnd(game, "Alt+F4");
