@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# framed_window.sh NUMCAGE_EXE: the Windows program under Wine on a virtual
+# X server of the test's own with the openbox window manager, as a desktop
+# frames it: a frame with the title "Numcage" that offers closing, moving
+# and minimising but no maximising and no resizing, the whole frame on the
+# screen; then a click on the frame's close button, with keys typed ahead,
+# ends the program with status 0. Uses the Wine prefix of WINEPREFIX.
+set -euo pipefail
+program=$1
+fail() { echo "framed window: FAIL: $*" >&2; exit 1; }
+for tool in Xvfb openbox wine xdotool xwininfo xprop; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+dir=$(mktemp -d)
+on_exit "rm -rf '$dir'"
+start_xvfb 1600x1000 || fail "Xvfb did not start"
+
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+poll() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do [ $SECONDS -lt $deadline ] || return 1; sleep 0.05; done
+}
+
+HOME="$dir" openbox >"$dir/openbox.log" 2>&1 &
+on_exit "kill $! 2>/dev/null"
+poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+
+wine "$program" >"$dir/game.log" 2>&1 &
+game=$!
+on_exit "kill $game 2>/dev/null"
+window=
+poll 30 eval 'window=$(xdotool search --onlyvisible --pid "$game" --name "^Numcage$" | head -n 1); [ -n "$window" ]' ||
+  fail "the game's window did not appear"
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
+poll 10 framed || fail "the window manager put no frame round the window"
+
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for action in CLOSE MOVE MINIMIZE; do
+  grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "the frame offers no $action: $actions"
+done
+for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+  ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "the frame offers $action: $actions"
+done
+echo "framed window: the frame offers closing, moving and minimising, no maximising or resizing"
+
+parent=$(xwininfo -tree -id "$window" | awk '/Parent window id/{print $4}')
+read -r fx fy fw fh < <(xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                                    /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+[ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1600 ] && [ $((fy + fh)) -le 1000 ] ||
+  fail "the frame at $fx,$fy, $fw x $fh, sticks out of the 1600 x 1000 screen"
+echo "framed window: frame at $fx,$fy, $fw x $fh, on the screen"
+
+# openbox's own title bar: the close button is its right-most, 13 pixels in.
+read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1 key --delay 0 F10 F10
+poll 15 eval '! kill -0 "$game" 2>/dev/null' || fail "the close button did not end the game"
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$dir/game.log")"
+echo "framed window: the close button ended the game with status 0"
