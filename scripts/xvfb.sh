@@ -27,3 +27,28 @@ start_xvfb() {
   fi
   export DISPLAY=":$display"
 }
+
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails
+# once SECONDS have passed.
+poll() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do [ $SECONDS -lt $deadline ] || return 1; sleep 0.05; done
+}
+
+# start_openbox DIR: starts the openbox window manager on DISPLAY, with its
+# settings and log under DIR, stops it when the calling script exits, and
+# waits until it manages the screen.
+start_openbox() {
+  HOME="$1" openbox >"$1/openbox.log" 2>&1 &
+  on_exit "kill $! 2>/dev/null"
+  poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# frame_geometry WINDOW: the window manager's frame round the X window
+# WINDOW, as "x y width height".
+frame_geometry() {
+  local parent
+  parent=$(xwininfo -tree -id "$1" | awk '/Parent window id/{print $4}')
+  xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
+}

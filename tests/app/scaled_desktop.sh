@@ -14,15 +14,7 @@ dir=$(mktemp -d)
 on_exit "rm -rf '$dir'"
 start_xvfb 1920x1080 || fail "Xvfb did not start"
 
-# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
-poll() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do [ $SECONDS -lt $deadline ] || return 1; sleep 0.05; done
-}
-
-HOME="$dir" openbox >"$dir/openbox.log" 2>&1 &
-on_exit "kill $! 2>/dev/null"
-poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+start_openbox "$dir" || fail "openbox did not start"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$program" 2>"$dir/game.log" &
 game=$!
@@ -31,27 +23,19 @@ window=
 poll 20 eval 'window=$(xdotool search --onlyvisible --pid "$game" --name "^Numcage$" | head -n 1); [ -n "$window" ]' ||
   fail "the game's window did not appear"
 
-# frame_geometry: the window manager's frame round the game's window, as
-# "x y width height", and its title bar's height.
-frame_geometry() {
-  local parent
-  parent=$(xwininfo -tree -id "$window" | awk '/Parent window id/{print $4}')
-  xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                                /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
-}
 on_screen() {
-  read -r fx fy fw fh < <(frame_geometry)
+  read -r fx fy fw fh < <(frame_geometry "$window")
   [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1920 ] && [ $((fy + fh)) -le 1080 ]
 }
 framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
 poll 10 framed || fail "the window manager put no frame round the window"
 # The window places itself once its frame is known: allow it that move.
-poll 5 on_screen || fail "the window's frame at $(frame_geometry) sticks out of the 1920 x 1080 screen"
+poll 5 on_screen || fail "the window's frame at $(frame_geometry "$window") sticks out of the 1920 x 1080 screen"
 client_width=$(xwininfo -id "$window" | awk '/Width/{print $2}')
 read -r layout_width _ < <("$layout_point" client)
 [ "$client_width" -eq $((layout_width * 3 / 2)) ] ||
   fail "the client area is $client_width pixels wide, not $layout_width x 1.5"
-read -r fx fy fw fh < <(frame_geometry)
+read -r fx fy fw fh < <(frame_geometry "$window")
 echo "scaled desktop: frame at $fx,$fy, $fw x $fh, on the screen"
 
 # openbox's own title bar: the close button is its right-most, 13 pixels in.

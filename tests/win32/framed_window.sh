@@ -15,15 +15,7 @@ dir=$(mktemp -d)
 on_exit "rm -rf '$dir'"
 start_xvfb 1600x1000 || fail "Xvfb did not start"
 
-# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
-poll() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do [ $SECONDS -lt $deadline ] || return 1; sleep 0.05; done
-}
-
-HOME="$dir" openbox >"$dir/openbox.log" 2>&1 &
-on_exit "kill $! 2>/dev/null"
-poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+start_openbox "$dir" || fail "openbox did not start"
 
 wine "$program" >"$dir/game.log" 2>&1 &
 game=$!
@@ -43,9 +35,7 @@ for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
 done
 echo "framed window: the frame offers closing, moving and minimising, no maximising or resizing"
 
-parent=$(xwininfo -tree -id "$window" | awk '/Parent window id/{print $4}')
-read -r fx fy fw fh < <(xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                                                    /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+read -r fx fy fw fh < <(frame_geometry "$window")
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1600 ] && [ $((fy + fh)) -le 1000 ] ||
   fail "the frame at $fx,$fy, $fw x $fh, sticks out of the 1600 x 1000 screen"
 echo "framed window: frame at $fx,$fy, $fw x $fh, on the screen"
