@@ -43,7 +43,7 @@ void NumcageWindow::PaintCell(HDC dc, int r, int c) {
   if (!numbers[r][c].empty()) {
     SelectObject(dc, cellFont_);
     RECT at{cell.left, cell.top + kCellStrip, cell.right, cell.bottom - kCellStrip};
-    DrawTextW(dc, numbers[r][c].c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, Wide(numbers[r][c]).c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
 }
 

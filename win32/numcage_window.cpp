@@ -69,8 +69,7 @@ void NumcageWindow::RepaintBoard() {
   // it changes only when one of them does.
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) {
-      const std::string value(numbers[r][c].begin(), numbers[r][c].end());
-      const std::wstring text = Wide(names[r][c] + ", " + CellValueText(value));
+      const std::wstring text = Wide(names[r][c] + ", " + CellValueText(numbers[r][c]));
       wchar_t shown[256];
       GetWindowTextW(cells_[r][c], shown, 256);
       if (text != shown) SetWindowTextW(cells_[r][c], text.c_str());
@@ -93,16 +92,16 @@ void NumcageWindow::laGridClick(int row, int col) {
   RepaintBoard();
 }
 
-void NumcageWindow::WriteNumber(const std::wstring& text) {
+void NumcageWindow::WriteNumber(const std::string& text) {
   if (!Enabled(btDone_) || iSelRow == -1 || iSelCol == -1) return;
   numbers[iSelRow][iSelCol] = text;
   highlighted[iSelRow][iSelCol] = false;
   RepaintBoard();
 }
 
-void NumcageWindow::btNumberClick(int digit) { WriteNumber(std::to_wstring(digit)); }
+void NumcageWindow::btNumberClick(int digit) { WriteNumber(std::to_string(digit)); }
 
-void NumcageWindow::btClearClick() { WriteNumber(L""); }
+void NumcageWindow::btClearClick() { WriteNumber(""); }
 
 void NumcageWindow::btClearAllClick() {
   if (!Enabled(btClearAll_)) return;
@@ -121,10 +120,7 @@ void NumcageWindow::btDoneClick() {
   ClearSelection();
   IntTable entered{};
   for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) {
-      const std::wstring& w = numbers[r][c];
-      entered[r][c] = EntryFromText(std::string(w.begin(), w.end()));
-    }
+    for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(numbers[r][c]);
   const bool solved = IsSolved(iSize, entered, aAreas, aResults);
   // Frozen before the box opens: no route checks this puzzle twice.
   EnableWindow(btDone_, FALSE);
@@ -141,7 +137,7 @@ void NumcageWindow::btShowClick() {
   if (!Enabled(btShow_)) return;
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) {
-      numbers[r][c] = std::to_wstring(aSolution[r][c]);
+      numbers[r][c] = std::to_string(aSolution[r][c]);
       highlighted[r][c] = false;
     }
   EnableWindow(btShow_, FALSE);

@@ -7,7 +7,6 @@
 #endif
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -68,7 +67,6 @@ class NumcageWindow {
   NumcageWindow(const NumcageWindow&) = delete;
   NumcageWindow& operator=(const NumcageWindow&) = delete;
 
-  HWND hwnd() const { return window_; }
   // Runs the event loop until the window is closed; returns the exit status.
   int Run();
 
@@ -98,7 +96,7 @@ class NumcageWindow {
   TResults aResults;
   Table<TColor> aColours{};
   Table<bool> highlighted{};      // drawn black: the selection's look
-  Table<std::wstring> numbers{};  // what each cell shows
+  Table<std::string> numbers{};   // what each cell shows
   Table<std::wstring> clues{};    // the clue in an area's first cell, else empty
   Table<std::string> names{};     // what a screen reader calls each cell
 
@@ -113,7 +111,7 @@ class NumcageWindow {
   void PaintCell(HDC dc, int row, int col);
   void RepaintBoard();
   void ClearSelection();
-  void WriteNumber(const std::wstring& text);
+  void WriteNumber(const std::string& text);
   bool BoardKey(const MSG& msg);
   bool OnCell(HWND control) const;
   void OpenPuzzleMenu();
@@ -126,9 +124,8 @@ class NumcageWindow {
   HWND window_ = nullptr, board_ = nullptr;
   // The cells, each its own window: a screen reader names it by its text.
   Table<HWND> cells_{};
-  HWND btShow_ = nullptr, btDone_ = nullptr, btClear_ = nullptr, btClearAll_ = nullptr;
-  std::array<HWND, 6> btNumbers_{};
-  HMENU menu_ = nullptr, sizeMenu_ = nullptr, optionsMenu_ = nullptr;
+  HWND btShow_ = nullptr, btDone_ = nullptr, btClearAll_ = nullptr;
+  HMENU menu_ = nullptr;
   HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
   // The cell a left press began in, which its release there makes a click.

@@ -4,13 +4,12 @@
 # side by side; the installer's script is win32/packaging/NSIS.template.in.
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_SYSTEM_NAME win64)
-set(CPACK_PACKAGE_FILE_NAME "numcage-${PROJECT_VERSION}-win64")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Numcage")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Numcage")
 set(CPACK_NSIS_PACKAGE_NAME "Numcage")
 set(CPACK_NSIS_DISPLAY_NAME "Numcage")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(CPACK_NSIS_MUI_ICON "${CMAKE_BINARY_DIR}/win32/icons/numcage.ico")
+set(CPACK_NSIS_MUI_ICON "${NUMCAGE_ICO_PATH}")
 set(CPACK_NSIS_URL_INFO_ABOUT "${NUMCAGE_WEBSITE_URL}")
 # The installer's script in place of CPack's own, which builds a 32-bit
 # installer into "Program Files (x86)\numcage 1.0" with shortcuts into bin\.

@@ -95,11 +95,11 @@ void NumcageWindow::BuildMenu() {
   HMENU puzzle = CreatePopupMenu();
   item(puzzle, kIdNew, captions::kNew);
   item(puzzle, kIdExit, captions::kExit);
-  sizeMenu_ = CreatePopupMenu();
-  for (int n = kMinSize; n <= kMaxSize; ++n) item(sizeMenu_, kIdSize4 + n - 4, captions::SizeItem(n));
-  optionsMenu_ = CreatePopupMenu();
-  AppendMenuW(optionsMenu_, MF_POPUP, reinterpret_cast<UINT_PTR>(sizeMenu_), Wide(captions::kPuzzleSize).c_str());
-  item(optionsMenu_, kIdBorders, captions::kAreaBorders);
+  HMENU sizes = CreatePopupMenu();
+  for (int n = kMinSize; n <= kMaxSize; ++n) item(sizes, kIdSize4 + n - 4, captions::SizeItem(n));
+  HMENU options = CreatePopupMenu();
+  AppendMenuW(options, MF_POPUP, reinterpret_cast<UINT_PTR>(sizes), Wide(captions::kPuzzleSize).c_str());
+  item(options, kIdBorders, captions::kAreaBorders);
   HMENU help = CreatePopupMenu();
   item(help, kIdCopyright, captions::kCopyright);
   item(help, kIdWebsite, captions::kWebsite);
@@ -107,7 +107,7 @@ void NumcageWindow::BuildMenu() {
   item(help, kIdAbout, captions::kAbout);
   menu_ = CreateMenu();
   AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(puzzle), Wide(captions::kPuzzleMenu).c_str());
-  AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(optionsMenu_), Wide(captions::kOptionsMenu).c_str());
+  AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(options), Wide(captions::kOptionsMenu).c_str());
   AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(help), Wide(captions::kHelpMenu).c_str());
 }
 
@@ -140,9 +140,8 @@ void NumcageWindow::BuildControls() {
   // Tab order: Done, 1 to 6, Clear, Clear all; Show is no Tab stop.
   btDone_ = make(L"BUTTON", Wide(captions::kDone), WS_TABSTOP | BS_PUSHBUTTON, kDone, kIdDone, windowFont_);
   for (int k = 1; k <= 6; ++k)
-    btNumbers_[static_cast<std::size_t>(k - 1)] = make(L"BUTTON", std::to_wstring(k), WS_TABSTOP | BS_PUSHBUTTON,
-                                                       NumberButton(k), kIdNumber1 + k - 1, windowFont_);
-  btClear_ = make(L"BUTTON", Wide(captions::kClear), WS_TABSTOP | BS_PUSHBUTTON, kClear, kIdClear, windowFont_);
+    make(L"BUTTON", std::to_wstring(k), WS_TABSTOP | BS_PUSHBUTTON, NumberButton(k), kIdNumber1 + k - 1, windowFont_);
+  make(L"BUTTON", Wide(captions::kClear), WS_TABSTOP | BS_PUSHBUTTON, kClear, kIdClear, windowFont_);
   btClearAll_ =
       make(L"BUTTON", Wide(captions::kClearAll), WS_TABSTOP | BS_PUSHBUTTON, kClearAll, kIdClearAll, windowFont_);
   btShow_ = make(L"BUTTON", Wide(captions::kShow), BS_PUSHBUTTON, kShow, kIdShow, windowFont_);

@@ -41,9 +41,10 @@ void NumcageWindow::MoveSelection(int rowStep, int colStep) {
 }
 
 void NumcageWindow::OpenPuzzleMenu() {
-  // The menu bar's keyboard mode on its first menu, and a Down arrow queued
-  // for it, which opens that menu on its first item as F10 then Down would.
-  // The mode runs here, in order with the keys typed after F10.
+  // The menu bar's keyboard mode on its first menu, and a Down arrow for it,
+  // which opens that menu on its first item as F10 then Down would. Posted
+  // messages come before input, so both run ahead of the keys typed after
+  // F10.
   PostMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, 0);
   PostMessageW(window_, WM_KEYDOWN, VK_DOWN, 0);
 }
