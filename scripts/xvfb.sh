@@ -44,6 +44,17 @@ start_openbox() {
   poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
+# click_close_button WINDOW [KEY...]: clicks the close button of openbox's
+# title bar round the X window WINDOW (its right-most, 13 pixels in), and
+# types the KEYs right after the click, as a player typing ahead would.
+click_close_button() {
+  local window=$1 fx fy fw top
+  shift
+  read -r fx fy fw _ < <(frame_geometry "$window")
+  read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1 ${1:+key --delay 0 "$@"}
+}
+
 # frame_geometry WINDOW: the window manager's frame round the X window
 # WINDOW, as "x y width height".
 frame_geometry() {

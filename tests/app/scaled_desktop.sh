@@ -38,11 +38,9 @@ read -r layout_width _ < <("$layout_point" client)
 read -r fx fy fw fh < <(frame_geometry "$window")
 echo "scaled desktop: frame at $fx,$fy, $fw x $fh, on the screen"
 
-# openbox's own title bar: the close button is its right-most, 13 pixels in.
 # F10 typed ahead right after the click reaches the game around the close
 # request: the game must end all the same, with no menu left open.
-read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1 key --delay 0 F10 F10
+click_close_button "$window" F10 F10
 poll 10 eval '! kill -0 "$game" 2>/dev/null' || fail "the close button did not end the game"
 status=0
 wait "$game" || status=$?

@@ -40,9 +40,7 @@ read -r fx fy fw fh < <(frame_geometry "$window")
   fail "the frame at $fx,$fy, $fw x $fh, sticks out of the 1600 x 1000 screen"
 echo "framed window: frame at $fx,$fy, $fw x $fh, on the screen"
 
-# openbox's own title bar: the close button is its right-most, 13 pixels in.
-read -r _ _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-xdotool mousemove $((fx + fw - 13)) $((fy + top / 2)) click 1 key --delay 0 F10 F10
+click_close_button "$window" F10 F10
 poll 15 eval '! kill -0 "$game" 2>/dev/null' || fail "the close button did not end the game"
 status=0
 wait "$game" || status=$?
