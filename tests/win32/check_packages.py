@@ -22,7 +22,7 @@ import tempfile
 import zipfile
 
 import x_session
-from x_session import check, run, wait_for
+from x_session import check, run
 
 PROGRAM_FILES = ["LICENSE.txt", "README.txt", "numcage.exe"]
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numcage"
@@ -115,11 +115,10 @@ def main():
         archive = os.path.join(out, "numcage-1.0-win64.zip")
         check(os.path.exists(setup) and os.path.exists(archive), "the installer and the zip carry their names")
         with open(setup, "rb") as f:
-            header = f.read(4096)
-        pe = header[int.from_bytes(header[0x3C:0x40], "little"):]
+            installer = f.read()
+        pe = installer[int.from_bytes(installer[0x3C:0x40], "little"):]
         check(pe[:4] == b"PE\0\0" and pe[4:6] == b"\x64\x86", "the installer is a 64-bit program")
-        with open(setup, "rb") as f:
-            levels = set(re.findall(rb'requestedExecutionLevel level="(\w+)"', f.read()))
+        levels = set(re.findall(rb'requestedExecutionLevel level="(\w+)"', installer))
         # Program Files, the machine's Start menu and HKLM: the administrator's
         # rights, asked for once at the start.
         check(levels == {b"requireAdministrator"}, f"the installer asks for the administrator's rights: {levels}")
