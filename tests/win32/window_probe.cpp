@@ -124,6 +124,12 @@ class Game {
   }
 
   HWND Control(int id) const { return GetDlgItem(window, id); }
+  // The window with the keyboard focus in the game's thread.
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+  }
   HWND Cell(int r, int c) const { return GetDlgItem(Control(kIdBoard), CellId(r, c)); }
   std::wstring CellText(int r, int c) const { return Text(Cell(r, c)); }
 
@@ -414,11 +420,23 @@ int Mouse(const std::wstring& program, std::uint32_t seed) {
   HWND window = game.window;
   IntTable entered{};
 
-  // Every cell clicked, then its number button.
+  // Every cell clicked, then its number button, each click once the last
+  // one has shown, as a player's eyes pace the hand. Clicks sent blind can
+  // land on the wrong spot under Wine: a pointer event still on its way from
+  // the X server moves Wine's pointer back to where the last click was.
+  const Table<std::string> names = twin.Names();
   for (int r = 0; r < twin.size; ++r)
     for (int c = 0; c < twin.size; ++c) {
+      const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
       Click(window, layout::Cell(r, c));
+      if (!WaitFor([&] { return game.Focus() == game.Cell(r, c); }, 5000)) {
+        Check(false, where + " selected by a click");
+        continue;
+      }
       Click(window, layout::NumberButton(twin.solution[r][c]));
+      const std::wstring shown = CellShows(names[r][c], twin.solution[r][c]);
+      if (!WaitFor([&] { return game.CellText(r, c) == shown; }, 5000))
+        Check(false, where + " takes its number button's");
       entered[r][c] = twin.solution[r][c];
     }
   WaitForBoard(game, twin, entered, "the solution entered by mouse");
