@@ -125,8 +125,7 @@ void NumcageWindow::btDoneClick() {
   // Frozen before the box opens: no route checks this puzzle twice.
   EnableWindow(btDone_, FALSE);
   EnableWindow(btClearAll_, FALSE);
-  MessageBoxW(window_, Wide(solved ? kSolvedText : kNotSolvedText).c_str(), Wide(kGameTitle).c_str(),
-              MB_OK | MB_ICONINFORMATION);
+  Inform(solved ? kSolvedText : kNotSolvedText, kGameTitle);
   if (solved) return;
   EnableWindow(btShow_, TRUE);
   // Show is no Tab stop: it has the keys once the box has closed.
@@ -146,7 +145,7 @@ void NumcageWindow::btShowClick() {
 
 void NumcageWindow::SetNextSize(int size) {
   for (int n = kMinSize; n <= kMaxSize; ++n)
-    CheckMenuItem(menu_, kIdSize4 + n - 4, MF_BYCOMMAND | (n == size ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu_, SizeItemId(n), MF_BYCOMMAND | (n == size ? MF_CHECKED : MF_UNCHECKED));
   iNextSize = size;
   if (iSize) ahead_.Prepare(iNextSize, random_);
 }
@@ -157,18 +156,18 @@ void NumcageWindow::mOptionsBordersClick() {
   RepaintBoard();
 }
 
-void NumcageWindow::mHelpCopyrightClick() {
-  MessageBoxW(window_, Wide(CopyrightText()).c_str(), Wide(kGameTitle).c_str(), MB_OK | MB_ICONINFORMATION);
+void NumcageWindow::Inform(const std::string& text, const std::string& title) const {
+  MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONINFORMATION);
 }
+
+void NumcageWindow::mHelpCopyrightClick() { Inform(CopyrightText(), kGameTitle); }
 
 void NumcageWindow::mHelpWebsiteClick() {
   // A desktop without a browser is no error of the game's: ignore the result.
   ShellExecuteW(window_, L"open", Wide(WebsiteAddress()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-void NumcageWindow::mHelpAboutClick() {
-  MessageBoxW(window_, Wide(AboutText()).c_str(), Wide(AboutTitle()).c_str(), MB_OK | MB_ICONINFORMATION);
-}
+void NumcageWindow::mHelpAboutClick() { Inform(AboutText(), AboutTitle()); }
 
 void NumcageWindow::Command(int id) {
   switch (id) {
@@ -176,7 +175,7 @@ void NumcageWindow::Command(int id) {
     case kIdExit: DestroyWindow(window_); return;
     case kIdSize4:
     case kIdSize5:
-    case kIdSize6: return SetNextSize(id - kIdSize4 + 4);
+    case kIdSize6: return SetNextSize(id - kIdSize4 + kMinSize);
     case kIdBorders: return mOptionsBordersClick();
     case kIdCopyright: return mHelpCopyrightClick();
     case kIdWebsite: return mHelpWebsiteClick();

@@ -45,6 +45,8 @@ inline constexpr const wchar_t* kBoardClass = L"NumcageBoard";
 inline constexpr const wchar_t* kCellClass = L"NumcageCell";
 
 constexpr int CellId(int row, int col) { return kIdCell + kMaxSize * row + col; }
+// The Puzzle size menu's item for an n x n board.
+constexpr int SizeItemId(int n) { return kIdSize4 + n - kMinSize; }
 
 // A colour of the game's as GDI takes it.
 inline COLORREF Ref(TColor colour) { return RGB(Red(colour), Green(colour), Blue(colour)); }
@@ -117,6 +119,8 @@ class NumcageWindow {
   void OpenPuzzleMenu();
   void MoveSelection(int rowStep, int colStep);
   void Command(int id);
+  // An information box over the window, with its one OK button.
+  void Inform(const std::string& text, const std::string& title) const;
   bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
 
   HINSTANCE instance_;

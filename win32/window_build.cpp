@@ -96,7 +96,7 @@ void NumcageWindow::BuildMenu() {
   item(puzzle, kIdNew, captions::kNew);
   item(puzzle, kIdExit, captions::kExit);
   HMENU sizes = CreatePopupMenu();
-  for (int n = kMinSize; n <= kMaxSize; ++n) item(sizes, kIdSize4 + n - 4, captions::SizeItem(n));
+  for (int n = kMinSize; n <= kMaxSize; ++n) item(sizes, SizeItemId(n), captions::SizeItem(n));
   HMENU options = CreatePopupMenu();
   AppendMenuW(options, MF_POPUP, reinterpret_cast<UINT_PTR>(sizes), Wide(captions::kPuzzleSize).c_str());
   item(options, kIdBorders, captions::kAreaBorders);
