@@ -252,6 +252,9 @@ void MenuKeys(const Game& game, std::initializer_list<WORD> keys) {
   for (WORD key : keys) Key(key);
 }
 
+// How the checks name cell (r, c).
+std::string Where(int r, int c) { return "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")"; }
+
 std::wstring CellShows(const std::string& name, int number) {
   return Wide(name + ", " + CellValueText(number ? std::to_string(number) : ""));
 }
@@ -263,7 +266,7 @@ std::string Mismatch(const Game& game, const Twin& twin, const IntTable& numbers
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       const bool on = r < twin.size && c < twin.size;
-      const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
+      const std::string where = Where(r, c);
       if ((IsWindowVisible(game.Cell(r, c)) != FALSE) != on) return where + (on ? " hidden" : " shown");
       if (!on) continue;
       const std::wstring shown = game.CellText(r, c), wanted = CellShows(names[r][c], numbers[r][c]);
@@ -389,7 +392,7 @@ int Layout(const std::wstring& program) {
   CoUninitialize();
   const std::wstring prefix = L"Row 1, column 1, area 1 of ";
   Check(name.compare(0, prefix.size(), prefix) == 0 && name.size() > 7 && name.substr(name.size() - 7) == L", empty",
-        "cell (0, 0)'s accessible name: \"" + std::string(name.begin(), name.end()) + "\"");
+        "cell (0, 0)'s accessible name: \"" + Narrow(name) + "\"");
 
   // "Done" on an empty board: the verdict box, then Show enabled.
   PostMessageW(game.Control(kIdDone), BM_CLICK, 0, 0);
@@ -427,7 +430,7 @@ int Mouse(const std::wstring& program, std::uint32_t seed) {
   const Table<std::string> names = twin.Names();
   for (int r = 0; r < twin.size; ++r)
     for (int c = 0; c < twin.size; ++c) {
-      const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
+      const std::string where = Where(r, c);
       Click(window, layout::Cell(r, c));
       if (!WaitFor([&] { return game.Focus() == game.Cell(r, c); }, 5000)) {
         Check(false, where + " selected by a click");
