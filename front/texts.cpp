@@ -71,7 +71,7 @@ std::string WebsiteAddress() { return NUMCAGE_WEBSITE_URL; }
 
 std::string captions::SizeItem(int size) {
   const std::string n = std::to_string(size);
-  return std::string(n).append(" x ").append(n);
+  return n + " x " + n;
 }
 
 }  // namespace numcage

@@ -12,8 +12,8 @@
 #include <chrono>
 
 #include "front/area_edges.h"
-#include "front/cell_click.h"
 #include "front/board_names.h"
+#include "front/cell_click.h"
 #include "front/layout.h"
 #include "front/texts.h"
 #include "game/check.h"
