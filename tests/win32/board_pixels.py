@@ -53,7 +53,10 @@ def main():
     program, seed, tools = sys.argv[1:]
     dump = run(f"{tools}/puzzle-dump", "--size", "5", "--seed", seed, "--count", "1").split("\n")
     areas = [numbers(line) for line in dump[dump.index("areas") + 1:][:5]]
-    colours = {k: tuple(numbers(run(f"{tools}/layout-point", "area-colour", str(k)))) for k in range(15)}
+    # Every area's colour, as far as layout-point knows areas.
+    colours = {}
+    while fill := numbers(run(f"{tools}/layout-point", "area-colour", str(len(colours)))):
+        colours[len(colours)] = tuple(fill)
     centre = {(r, c): numbers(run(f"{tools}/layout-point", "cell", str(r), str(c))) for r in range(6) for c in range(6)}
     cell_size = centre[(0, 1)][0] - centre[(0, 0)][0]
 
