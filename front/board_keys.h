@@ -22,8 +22,10 @@ enum class Command {
   kClear,     // "Clear"
   kMove,      // a click on the cell (rowStep, colStep) from the selection
   kOpenMenu,  // the first menu, open on its first item
-  kFocusFirstButton,  // Tab from a cell: "Done", the first Tab stop
-  kFocusLastButton,   // Shift+Tab from a cell: "Clear all", the last one
+  // Tab from a cell: the first enabled Tab stop ("Done" in play, "1" on a
+  // judged board); Shift+Tab: the last enabled one ("Clear all" in play).
+  kFocusFirstButton,
+  kFocusLastButton,
 };
 
 struct BoardCommand {

@@ -59,7 +59,7 @@ void NumcageWindow::mPuzzleNewClick() {
   if (OnCell(GetFocus()) && !IsWindowVisible(GetFocus())) SetFocus(btDone_);
   EnableWindow(btDone_, TRUE);
   EnableWindow(btClearAll_, TRUE);
-  EnableWindow(btShow_, FALSE);
+  Disable(btShow_);
   RepaintBoard();
   ahead_.Prepare(iNextSize, random_);
 }
@@ -123,8 +123,8 @@ void NumcageWindow::btDoneClick() {
     for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(numbers[r][c]);
   const bool solved = IsSolved(iSize, entered, aAreas, aResults);
   // Frozen before the box opens: no route checks this puzzle twice.
-  EnableWindow(btDone_, FALSE);
-  EnableWindow(btClearAll_, FALSE);
+  Disable(btDone_);
+  Disable(btClearAll_);
   Inform(solved ? kSolvedText : kNotSolvedText, kGameTitle);
   if (solved) return;
   EnableWindow(btShow_, TRUE);
@@ -139,8 +139,22 @@ void NumcageWindow::btShowClick() {
       numbers[r][c] = std::to_string(aSolution[r][c]);
       highlighted[r][c] = false;
     }
-  EnableWindow(btShow_, FALSE);
+  Disable(btShow_);
   RepaintBoard();
+}
+
+void NumcageWindow::Disable(HWND control) {
+  if (GetFocus() == control) {
+    HWND next = GetNextDlgTabItem(window_, control, FALSE);
+    SetFocus(next && next != control ? next : window_);
+  }
+  EnableWindow(control, FALSE);
+}
+
+HWND NumcageWindow::FocusToGiveBack() const {
+  HWND kept = keptFocus_;
+  if (kept && IsWindow(kept) && IsChild(window_, kept) && IsWindowVisible(kept) && IsWindowEnabled(kept)) return kept;
+  return GetNextDlgTabItem(window_, nullptr, FALSE);
 }
 
 void NumcageWindow::SetNextSize(int size) {
@@ -204,6 +218,18 @@ LRESULT NumcageWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, Ref(kMemoColour));
       return reinterpret_cast<LRESULT>(memoBrush_);
     }
+    case WM_ACTIVATE:
+      // As a dialog box does: the control that had the focus has it again
+      // when the window comes back.
+      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) {
+        SetFocus(FocusToGiveBack());
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      // The window itself takes no keys: its control does.
+      if (HWND control = FocusToGiveBack()) SetFocus(control);
+      return 0;
     case WM_CLOSE:
       // Closing asks nothing; it only stops the work on a next puzzle.
       ahead_.Stop();

@@ -122,6 +122,17 @@ class NumcageWindow {
   // An information box over the window, with its one OK button.
   void Inform(const std::string& text, const std::string& title) const;
   bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
+  // Disables `control`, handing the focus on first to the next enabled Tab
+  // stop if it has it: a disabled window with the focus leaves the focus on
+  // nothing, and the keys with it.
+  void Disable(HWND control);
+  // The control that last had the focus while the window was active, if it
+  // can still take it; else the first enabled Tab stop.
+  HWND FocusToGiveBack() const;
+  // A key that comes while no control has the focus (Windows then sends it
+  // to the window as a system key) gives the focus back first and goes on to
+  // that control as an ordinary key.
+  void KeyWithoutFocus(MSG& msg);
 
   HINSTANCE instance_;
   std::uint32_t seed_;
@@ -135,6 +146,7 @@ class NumcageWindow {
   // The cell a left press began in, which its release there makes a click.
   HWND pressed_ = nullptr;
   bool f10Taken_ = false;  // the last F10 press opened the Puzzle menu
+  HWND keptFocus_ = nullptr;  // the focused control, as last seen while the window was active
   RandomSource random_;
   PuzzleAhead ahead_;
 };

@@ -69,8 +69,9 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
   smallFont_ = PixelFont(kSmallFontPixels, false);
   memoBrush_ = CreateSolidBrush(Ref(kMemoColour));
 
-  // A title bar with the system menu, minimise and close, but no maximise.
-  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  // A title bar with the system menu, minimise and close, but no maximise;
+  // a sizing border, which leaves every control where it stands.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
   BuildMenu();
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, style, TRUE, 0);

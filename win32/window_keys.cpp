@@ -72,10 +72,22 @@ bool NumcageWindow::BoardKey(const MSG& msg) {
     case keys::Command::kNumber: btNumberClick(board.digit); return true;
     case keys::Command::kClear: btClearClick(); return true;
     case keys::Command::kMove: MoveSelection(board.rowStep, board.colStep); return true;
-    case keys::Command::kFocusFirstButton: SetFocus(btDone_); return true;
-    case keys::Command::kFocusLastButton: SetFocus(btClearAll_); return true;
+    case keys::Command::kFocusFirstButton: SetFocus(GetNextDlgTabItem(window_, nullptr, FALSE)); return true;
+    case keys::Command::kFocusLastButton: SetFocus(GetNextDlgTabItem(window_, nullptr, TRUE)); return true;
   }
   return false;
+}
+
+void NumcageWindow::KeyWithoutFocus(MSG& msg) {
+  const bool system = msg.message == WM_SYSKEYDOWN || msg.message == WM_SYSKEYUP;
+  // Bit 29 is the key's context code: Alt held. F10 is a system key anyway.
+  const bool alt = (msg.lParam & (1L << 29)) != 0;
+  if (!window_ || !system || alt || msg.wParam == VK_F10 || msg.hwnd != window_ || GetFocus()) return;
+  if (GetActiveWindow() != window_) return;
+  SetFocus(FocusToGiveBack());
+  if (!GetFocus()) return;
+  msg.message = msg.message == WM_SYSKEYDOWN ? WM_KEYDOWN : WM_KEYUP;
+  msg.hwnd = GetFocus();
 }
 
 int NumcageWindow::Run() {
@@ -84,6 +96,11 @@ int NumcageWindow::Run() {
   SetFocus(btDone_);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // The focus as the last message left it, while the window was active:
+    // what it gets back after a minimise or another window.
+    HWND focus = GetFocus();
+    if (window_ && focus && GetActiveWindow() == window_ && IsChild(window_, focus)) keptFocus_ = focus;
+    KeyWithoutFocus(msg);
     if (BoardKey(msg)) continue;
     if (IsDialogMessageW(window_, &msg)) continue;
     TranslateMessage(&msg);

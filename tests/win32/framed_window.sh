@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # framed_window.sh NUMCAGE_EXE: the Windows program under Wine on a virtual
 # X server of the test's own with the openbox window manager, as a desktop
-# frames it: a frame with the title "Numcage" that offers closing, moving
-# and minimising but no maximising and no resizing, the whole frame on the
+# frames it: a frame with the title "Numcage" that offers closing, moving,
+# minimising and resizing, the window asking for no maximising, the whole frame on the
 # screen; then a click on the frame's close button, with keys typed ahead,
 # ends the program with status 0. Uses the Wine prefix of WINEPREFIX.
 set -euo pipefail
@@ -27,13 +27,18 @@ framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
 poll 10 framed || fail "the window manager put no frame round the window"
 
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-for action in CLOSE MOVE MINIMIZE; do
+for action in CLOSE MOVE MINIMIZE RESIZE; do
   grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "the frame offers no $action: $actions"
 done
-for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
-  ! grep -q "_NET_WM_ACTION_$action\b" <<<"$actions" || fail "the frame offers $action: $actions"
-done
-echo "framed window: the frame offers closing, moving and minimising, no maximising or resizing"
+# openbox offers maximising for any window it may resize; the window's own
+# wish is in the Motif hints that Wine gives from its style: the functions
+# and the decorations, each without maximising (16 and 64).
+read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+[ -n "$decorations" ] || fail "the window has no Motif hints"
+(( (functions & 2) && (functions & 4) && (functions & 8) && (functions & 32) && !(functions & 16) )) ||
+  fail "the window asks for the functions $functions, not resize, move, minimise and close without maximise"
+(( !(decorations & 64) )) || fail "the window asks for a maximise button: decorations $decorations"
+echo "framed window: the frame offers closing, moving, minimising and resizing; the window asks for no maximising"
 
 read -r fx fy fw fh < <(frame_geometry "$window")
 [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le 1600 ] && [ $((fy + fh)) -le 1000 ] ||

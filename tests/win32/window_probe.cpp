@@ -4,14 +4,17 @@
 // values from their texts, and the message boxes' texts.
 //   layout PROGRAM          the client area's size and place, the title
 //                           bar's buttons, every control's box and Tab stop,
-//                           the cells' accessible names, the verdict box of
+//                           the sizing border leaving every control in
+//                           place, the cells' accessible names, the verdict box of
 //                           "Done", "Show" after it, and a close request
 //                           ending the program with status 0
 //   mouse PROGRAM SEED      the seeded puzzle played to the success box by
 //                           mouse clicks; "Show" after a failed check of
 //                           the next one; Puzzle > Exit ending with status 0
 //   keys PROGRAM SEED       the size menu, New and a whole puzzle by keys
-//                           alone; Alt+F4 ending with status 0
+//                           alone; the Help boxes; the keys after Show;
+//                           the focus kept while the window is away;
+//                           Alt+F4 ending with status 0
 // PROGRAM is numcage.exe, or for mouse and keys the test build that takes
 // its seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
 #ifndef UNICODE
@@ -228,8 +231,8 @@ void ClickAt(HWND window, POINT at) {
 
 void Click(HWND window, const layout::Box& box) { ClickAt(window, {box.CentreX(), box.CentreY()}); }
 
-// Presses and releases `vk`, with Alt held when `alt`.
-void Key(WORD vk, bool alt = false) {
+// Presses and releases `vk`, with Alt held when `alt`, Shift when `shift`.
+void Key(WORD vk, bool alt = false, bool shift = false) {
   std::vector<INPUT> in;
   auto add = [&](WORD key, bool up) {
     INPUT i{};
@@ -239,8 +242,10 @@ void Key(WORD vk, bool alt = false) {
     in.push_back(i);
   };
   if (alt) add(VK_MENU, false);
+  if (shift) add(VK_SHIFT, false);
   add(vk, false);
   add(vk, true);
+  if (shift) add(VK_SHIFT, true);
   if (alt) add(VK_MENU, true);
   Input(in.data(), static_cast<int>(in.size()));
 }
@@ -331,6 +336,7 @@ int Layout(const std::wstring& program) {
   Check(frame.left == layout::kWindowLeft && frame.top == layout::kWindowTop, "the window at (314, 8)");
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   Check((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX), "a minimise button and no maximise button");
+  Check((style & WS_THICKFRAME) != 0, "a sizing border");
 
   struct Control {
     int id;
@@ -351,21 +357,38 @@ int Layout(const std::wstring& program) {
       {kIdNumber1 + 5, layout::NumberButton(6), true, "6"},
       {kIdResult, layout::kResultLabel, false, "result label"},
   };
-  for (const Control& c : controls) {
-    HWND control = game.Control(c.id);
-    const std::string what = std::string(c.name) + " at its place, " + (c.tabStop ? "a Tab stop" : "no Tab stop");
-    Check(control && Is(ClientBox(window, control), c.box) &&
-              ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0) == c.tabStop,
-          what);
-  }
-  bool cellsInPlace = true;
-  for (int r = 0; r < kMaxSize; ++r)
-    for (int c = 0; c < kMaxSize; ++c) {
-      HWND cell = game.Cell(r, c);
-      cellsInPlace = cellsInPlace && cell && Is(ClientBox(window, cell), layout::Cell(r, c)) &&
-                     !(GetWindowLongW(cell, GWL_STYLE) & WS_TABSTOP) && (IsWindowVisible(cell) != FALSE) == (r < 5 && c < 5);
+  // Every control and cell at its box, whatever size the window has.
+  auto inPlace = [&](const std::string& when) {
+    for (const Control& c : controls) {
+      HWND control = game.Control(c.id);
+      const std::string what =
+          std::string(c.name) + " at its place, " + (c.tabStop ? "a Tab stop" : "no Tab stop") + when;
+      Check(control && Is(ClientBox(window, control), c.box) &&
+                ((GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0) == c.tabStop,
+            what);
     }
-  Check(cellsInPlace, "every cell at its place, no Tab stop, the 5 x 5 board shown");
+    bool cellsInPlace = true;
+    for (int r = 0; r < kMaxSize; ++r)
+      for (int c = 0; c < kMaxSize; ++c) {
+        HWND cell = game.Cell(r, c);
+        cellsInPlace = cellsInPlace && cell && Is(ClientBox(window, cell), layout::Cell(r, c)) &&
+                       !(GetWindowLongW(cell, GWL_STYLE) & WS_TABSTOP) &&
+                       (IsWindowVisible(cell) != FALSE) == (r < 5 && c < 5);
+      }
+    Check(cellsInPlace, "every cell at its place, no Tab stop, the 5 x 5 board shown" + when);
+  };
+  inPlace("");
+  // Resized as the sizing border does it, larger and then smaller.
+  for (const int grow : {200, -300}) {
+    const int width = frame.right - frame.left + grow, height = frame.bottom - frame.top + grow;
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    const bool resized = WaitFor(
+        [&] { return GetWindowRect(window, &now) && now.right - now.left == width && now.bottom - now.top == height; },
+        5000);
+    Check(resized, "the window resized to " + std::to_string(width) + " x " + std::to_string(height));
+    inPlace(", the window resized by " + std::to_string(grow));
+  }
   HWND show = game.Control(kIdShow);
   Check(!IsWindowEnabled(show), "Show disabled in play");
   Check(!IsWindowVisible(game.Control(kIdResult)), "the result label hidden");
@@ -534,6 +557,51 @@ int Keys(const std::wstring& program, std::uint32_t seed) {
     else
       InformationBox(game, kGameTitle, CopyrightText(), "Help > Source and copyright", [](HWND) { Key(VK_RETURN); });
   }
+
+  // Done on a wrong board, Show by keys: the keys stay with the window.
+  MenuKeys(game, {VK_RETURN});
+  twin.New(4);
+  entered = {};
+  WaitForBoard(game, twin, entered, "F10, Return: the next seeded 4 x 4 puzzle");
+  Key(VK_TAB, false, true);
+  Check(WaitFor([&] { return game.Focus() == game.Control(kIdDone); }, 5000), "Shift+Tab from 1: Done");
+  Key(VK_SPACE);
+  Verdict(game, kNotSolvedText, "the empty board", [](HWND) { Key(VK_RETURN); });
+  Check(WaitFor([&] { return game.Focus() == game.Control(kIdShow); }, 5000), "the focus on Show after the box");
+  Key(VK_SPACE);
+  WaitForBoard(game, twin, twin.solution, "Space on Show: the solution");
+  HWND afterShow = nullptr;
+  Check(WaitFor([&] { return (afterShow = game.Focus()) && IsWindowEnabled(afterShow); }, 5000),
+        "after Show, an enabled control has the focus");
+  Key(VK_TAB);
+  Check(WaitFor([&] { HWND f = game.Focus(); return f && f != afterShow && IsWindowEnabled(f); }, 5000),
+        "Tab moves on to another enabled control");
+  MenuKeys(game, {VK_RETURN});
+  twin.New(4);
+  entered = {};
+  WaitForBoard(game, twin, entered, "F10, Return: a new puzzle after Show");
+  Key(VK_RIGHT);
+  Check(WaitFor([&] { return game.Focus() == game.Cell(0, 0); }, 5000), "an arrow selects the top-left cell");
+  Key(static_cast<WORD>('0' + twin.solution[0][0]));
+  entered[0][0] = twin.solution[0][0];
+  WaitForBoard(game, twin, entered, "a digit writes into it");
+
+  // The focused cell has the focus again when the window comes back:
+  // restored from the task bar, or activated after another window.
+  PostMessageW(game.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Check(WaitFor([&] { return IsIconic(game.window) != FALSE; }, 5000), "the window minimised");
+  PostMessageW(game.window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  Check(WaitFor([&] { return !IsIconic(game.window); }, 5000), "the window restored");
+  Check(WaitFor([&] { return game.Focus() == game.Cell(0, 0); }, 5000), "restored: the focus on the cell again");
+  HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetForegroundWindow(other);
+  Check(WaitFor([&] { return GetForegroundWindow() == other; }, 5000), "another window active");
+  SetForegroundWindow(game.window);
+  Check(WaitFor([&] { return game.Focus() == game.Cell(0, 0); }, 5000), "activated again: the focus on the cell");
+  DestroyWindow(other);
+  Key(VK_RIGHT);
+  Check(WaitFor([&] { return game.Focus() == game.Cell(0, 1); }, 5000), "and the arrows go on from it");
 
   Key(VK_F4, true);
   ExpectEnd(game, "Alt+F4");
