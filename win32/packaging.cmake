@@ -11,6 +11,13 @@ set(CPACK_NSIS_DISPLAY_NAME "Numcage")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MUI_ICON "${NUMCAGE_ICO_PATH}")
 set(CPACK_NSIS_URL_INFO_ABOUT "${NUMCAGE_WEBSITE_URL}")
+# The game's window class, by which the installer and the uninstaller find
+# a running game: read from the window's header, where the program has it.
+file(STRINGS "${PROJECT_SOURCE_DIR}/win32/numcage_window.h" window_class REGEX "kWindowClass = L\"[A-Za-z]+\"")
+string(REGEX REPLACE ".*L\"([A-Za-z]+)\".*" "\\1" CPACK_NUMCAGE_WINDOW_CLASS "${window_class}")
+if(NOT CPACK_NUMCAGE_WINDOW_CLASS MATCHES "^[A-Za-z]+$")
+  message(FATAL_ERROR "win32/numcage_window.h names no window class kWindowClass")
+endif()
 # The installer's script in place of CPack's own, which builds a 32-bit
 # installer into "Program Files (x86)\numcage 1.0" with shortcuts into bin\.
 list(PREPEND CMAKE_MODULE_PATH "${PROJECT_SOURCE_DIR}/win32/packaging")

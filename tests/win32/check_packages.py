@@ -7,7 +7,9 @@ that the desktop outside the prefix is never touched.
 The installer, run silently, puts the program, the licence and the read-me
 in "Program Files\\Numcage" with its uninstaller, a Start-menu shortcut for
 every user and the "Uninstall" registry entry; the installed program shows
-its window and ends by Puzzle > Exit. The uninstaller, run silently, leaves
+its window and ends by Puzzle > Exit. While the game runs, a silent
+uninstall and a silent install each fail and change nothing; once it is
+closed, the install runs again. The uninstaller, run silently, leaves
 the prefix's files and registry as they were before the install, once the
 copy of itself that it ran from the temporary folder is gone at the next
 start of Windows. The zip holds the three files in one folder, and the
@@ -25,6 +27,7 @@ import x_session
 from x_session import check, run
 
 PROGRAM_FILES = ["LICENSE.txt", "README.txt", "numcage.exe"]
+INSTALLED = r"C:\Program Files\Numcage"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numcage"
 
 
@@ -53,6 +56,12 @@ class Wine:
                                 stderr=subprocess.DEVNULL, check=False).returncode
         self.idle()
         return status
+
+    def status(self, *args, seconds=120):
+        """Runs a Windows program to its end and gives its exit status,
+        without waiting for Wine to be idle (a game may be running)."""
+        return subprocess.run(["wine", *args], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, check=False, timeout=seconds).returncode
 
     def start(self, *args):
         return subprocess.Popen(["wine", *args], env=self.env, stdout=subprocess.DEVNULL,
@@ -88,6 +97,45 @@ def starts_and_exits(wine, program, what):
     try:
         if check(bool(x_session.game_window(game)), f"{what}: the window shows"):
             x_session.exit_by_keys(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
+def stamps(paths):
+    """Each file under `paths` with its size and modification time, to see
+    whether anything was written, removed or added."""
+    found = {}
+    for path in paths:
+        files = [path] if os.path.isfile(path) else [os.path.join(d, n) for d, _, names in os.walk(path) for n in names]
+        for name in files:
+            info = os.stat(name)
+            found[name] = (info.st_size, info.st_mtime_ns)
+    return found
+
+
+def refused_while_running(wine, setup, folder, shortcut):
+    """With the installed game running, a silent uninstall and a silent
+    install each end with a status other than 0 and change no file, no
+    shortcut and no value of the uninstall entry."""
+    game = wine.start(INSTALLED + r"\numcage.exe")
+    try:
+        if not check(bool(x_session.game_window(game)), "installed and running: the window shows"):
+            return
+        before = stamps([folder, shortcut]), wine.values(UNINSTALL_KEY)
+        # The uninstaller copies itself elsewhere and returns at once, unless
+        # it is told its folder with _?=, last and unquoted: Wine quotes an
+        # argument with a space, so the folder goes as words, which it joins.
+        uninstall = wine.status(INSTALLED + r"\Uninstall.exe", "/S",
+                                *f"_?={INSTALLED}".split(" "))
+        check(uninstall != 0, f"the game running: the silent uninstall ends with status {uninstall}, not 0")
+        check((stamps([folder, shortcut]), wine.values(UNINSTALL_KEY)) == before,
+              "and leaves every file, the shortcut and the uninstall entry as they were")
+        install = wine.status(setup, "/S")
+        check(install != 0, f"the game running: the silent install ends with status {install}, not 0")
+        check((stamps([folder, shortcut]), wine.values(UNINSTALL_KEY)) == before,
+              "and leaves every file, the shortcut and the uninstall entry as they were")
+        x_session.exit_by_keys(game)
     finally:
         if game.poll() is None:
             game.kill()
@@ -166,6 +214,8 @@ def main():
         check(added == expected, f"nothing else added to the prefix: {sorted(added ^ expected)[:5]}")
 
         starts_and_exits(wine, r"C:\Program Files\Numcage\numcage.exe", "installed")
+        refused_while_running(wine, setup, folder, shortcut)
+        check(wine(setup, "/S") == 0, "the game closed: the silent install over the installed game ends with status 0")
 
         check(wine(r"C:\Program Files\Numcage\Uninstall.exe", "/S") == 0, "the uninstaller run silently")
         check(not os.path.exists(folder), "the folder is gone")
