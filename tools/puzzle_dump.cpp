@@ -43,30 +43,30 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
       return std::nullopt;
     }
     const std::string_view text = args[i + 1];
+    const std::string range = name == "--size"   ? "must be 4, 5 or 6"
+                              : name == "--seed" ? "must lie in 0..4294967295"
+                                                 : "must lie in 1..18446744073709551615";
     const auto value = ParseNumber(text);
-    if (!value) {
+    // Digits alone that do not fit are a number out of range, not a non-number.
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!value && !digits) {
       error = "puzzle-dump: " + std::string(name) + " takes a whole number, not '" + std::string(text) + "'";
       return std::nullopt;
     }
+    const bool inRange = value && (name == "--size"   ? IsValidSize(static_cast<int>(std::min<std::uint64_t>(*value, 100)))
+                                   : name == "--seed" ? *value <= UINT32_MAX
+                                                      : *value >= 1);
+    if (!inRange) {
+      error = "puzzle-dump: " + std::string(name) + " " + range + ", not " + std::string(text);
+      return std::nullopt;
+    }
     if (name == "--size") {
-      if (!IsValidSize(static_cast<int>(std::min<std::uint64_t>(*value, 100)))) {
-        error = "puzzle-dump: --size must be 4, 5 or 6, not " + std::string(text);
-        return std::nullopt;
-      }
       options.size = static_cast<int>(*value);
       haveSize = true;
     } else if (name == "--seed") {
-      if (*value > UINT32_MAX) {
-        error = "puzzle-dump: --seed must lie in 0..4294967295, not " + std::string(text);
-        return std::nullopt;
-      }
       options.seed = static_cast<std::uint32_t>(*value);
       haveSeed = true;
     } else {
-      if (*value < 1) {
-        error = "puzzle-dump: --count must be at least 1, not " + std::string(text);
-        return std::nullopt;
-      }
       options.count = *value;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "front/layout.h"
 #include "front/texts.h"
@@ -25,6 +26,8 @@ class AnnouncementAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* CellFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("numcage::BoardTable")) return new BoardAccessible(static_cast<BoardTable*>(object));
+  if (auto* board = qobject_cast<BoardTable*>(object->parent()); board && object == board->offBoard())
+    return new OffBoardAccessible(object, board);
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("numcage::TStaticText")) {
@@ -44,7 +47,10 @@ QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleI
 }  // namespace
 
 
-BoardTable::BoardTable(QWidget* client) : QObject(client) { setObjectName("board"); }
+BoardTable::BoardTable(QWidget* client) : QObject(client), offBoard_(new QObject(this)) {
+  setObjectName("board");
+  offBoard_->setObjectName("offBoard");
+}
 
 void BoardTable::addCell(TStaticText* text, int row, int col) {
   cells_[row][col] = text;
@@ -93,8 +99,23 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
   const int n = board()->size();
-  return row >= 0 && row < n && column >= 0 && column < n ? Of(board()->cell(row, column)) : nullptr;
+  return Of(row >= 0 && row < n && column >= 0 && column < n ? static_cast<QObject*>(board()->cell(row, column))
+                                                            : board()->offBoard());
 }
+
+QAccessibleInterface* OffBoardAccessible::parent() const { return Of(board_); }
+
+QAccessible::State OffBoardAccessible::state() const {
+  QAccessible::State s;
+  s.invisible = true;
+  return s;
+}
+
+void* OffBoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+}
+
+QAccessibleInterface* OffBoardAccessible::table() const { return Of(board_); }
 
 int BoardAccessible::selectedCellCount() const { return static_cast<int>(selectedCells().size()); }
 
@@ -154,7 +175,54 @@ int CellAccessible::rowIndex() const { return cell()->row(); }
 QAccessibleInterface* CellAccessible::table() const { return Of(cell()->board()); }
 
 QString CellAccessible::text(int startOffset, int endOffset) const {
-  return cell()->text().mid(startOffset, endOffset - startOffset);
+  const QString text = cell()->text();
+  const int n = static_cast<int>(text.size());
+  const int start = std::clamp(startOffset, 0, n);
+  // -1 for the end is the text's end.
+  const int end = endOffset == -1 ? n : std::clamp(endOffset, start, n);
+  return text.mid(start, end - start);
+}
+
+namespace {
+
+// The piece of `text` at, before or after `offset` (`step` 0, -1 or 1) by
+// `boundary`: a character, or for every other boundary the whole text, which
+// is one number. Nothing (offsets -1) where there is none.
+QString PieceOfNumber(const QString& text, int offset, QAccessible::TextBoundaryType boundary, int step,
+                      int* startOffset, int* endOffset) {
+  *startOffset = *endOffset = -1;
+  const int n = static_cast<int>(text.size());
+  if (offset < 0 || offset > n) return {};
+  if (boundary == QAccessible::CharBoundary) {
+    // The character at offset + step, when there is one.
+    if (step == -1 ? offset < 1 : offset + step >= n) return {};
+    *startOffset = offset + step;
+    *endOffset = offset + step + 1;
+    return text.mid(*startOffset, 1);
+  }
+  // The whole text is the one piece: at any offset on it, and neither before
+  // nor after it.
+  if (step != 0 || n == 0) return {};
+  *startOffset = 0;
+  *endOffset = n;
+  return text;
+}
+
+}  // namespace
+
+QString CellAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                     int* endOffset) const {
+  return PieceOfNumber(cell()->text(), offset, boundary, 0, startOffset, endOffset);
+}
+
+QString CellAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                         int* endOffset) const {
+  return PieceOfNumber(cell()->text(), offset, boundary, -1, startOffset, endOffset);
+}
+
+QString CellAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                        int* endOffset) const {
+  return PieceOfNumber(cell()->text(), offset, boundary, 1, startOffset, endOffset);
 }
 
 int CellAccessible::characterCount() const { return static_cast<int>(cell()->text().size()); }

@@ -39,9 +39,12 @@ class BoardTable : public QObject {
   void setSize(int size) { size_ = size; }
   TStaticText* cell(int row, int col) const { return cells_[row][col]; }
   QWidget* client() const { return static_cast<QWidget*>(parent()); }
+  // What the table answers for a place off the board.
+  QObject* offBoard() const { return offBoard_; }
 
  private:
   Table<TStaticText*> cells_{};
+  QObject* offBoard_;
   QSet<const QWidget*> parts_;
   int size_ = 0;
 };
@@ -116,7 +119,16 @@ class CellAccessible : public QAccessibleWidget,
   void setSelection(int, int, int) override {}
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
+  // Any offsets: those off the text are brought onto it.
   QString text(int startOffset, int endOffset) const override;
+  // The cell's text is one short number, which is one word, sentence, line
+  // and paragraph; an offset off it has nothing there.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                          int* endOffset) const override;
   int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
@@ -125,6 +137,35 @@ class CellAccessible : public QAccessibleWidget,
 
  private:
   TStaticText* cell() const;
+};
+
+// A place off the board, as the table answers for it: a cell that is not
+// there, selected by nobody, spanning nothing. (Qt's bridge uses what the
+// table gives for any place it is asked about without looking.)
+class OffBoardAccessible : public QAccessibleObject, public QAccessibleTableCellInterface {
+ public:
+  OffBoardAccessible(QObject* place, BoardTable* board) : QAccessibleObject(place), board_(board) {}
+
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return -1; }
+  int rowIndex() const override { return -1; }
+  int columnExtent() const override { return 0; }
+  int rowExtent() const override { return 0; }
+  QAccessibleInterface* table() const override;
+
+ private:
+  BoardTable* board_;
 };
 
 // The window's client area, which lists only its shown controls, with the

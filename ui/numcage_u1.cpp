@@ -223,12 +223,17 @@ void TfNumcage::btShowClick() {
 }
 
 void TfNumcage::SetNextSize(int size) {
-  // The handler sets the marks: the items do not keep a mark of their own.
-  mOptionsSize4->setChecked(size == 4);
-  mOptionsSize5->setChecked(size == 5);
-  mOptionsSize6->setChecked(size == 6);
   iNextSize = size;
+  // The handler sets the marks: the items do not keep a mark of their own.
+  ShowMarks();
   puzzleAhead.Prepare(iNextSize, random);
+}
+
+void TfNumcage::ShowMarks() {
+  mOptionsSize4->setChecked(iNextSize == 4);
+  mOptionsSize5->setChecked(iNextSize == 5);
+  mOptionsSize6->setChecked(iNextSize == 6);
+  mOptionsBorders->setChecked(bAreaBorders);
 }
 
 void TfNumcage::mOptionsBordersClick() {

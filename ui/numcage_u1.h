@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -113,6 +114,14 @@ class TfNumcage : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void SetNextSize(int size);
+  // Ticks the size item of iNextSize alone, and the borders' item when
+  // bAreaBorders is on: the marks always say what the settings are.
+  void ShowMarks();
+  // Moves the focus to the first enabled control of the Tab order, or the
+  // last one when `last`: on a judged board, Done and Clear all are not.
+  void FocusTabStop(bool last);
+  // Done, 1 to 6, Clear and Clear all: the Tab stops in their order.
+  std::array<QPushButton*, 9> TabOrder() const { return {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll}; }
   // Gives the board's cells their bands and the clues their places for
   // the present setting of bAreaBorders.
   void ShowAreaBorders();

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "front/layout.h"
 #include "front/texts.h"
@@ -29,6 +30,16 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, cons
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setFocusPolicy(Qt::ClickFocus);
+  // Read-only for a player, and for everyone else: the accessibility bus
+  // can edit any text widget's document (Qt 6.4 offers it for a read-only
+  // one too), so a change is undone as soon as it is made.
+  const QString text = memo->toPlainText();
+  QObject::connect(
+      memo->document(), &QTextDocument::contentsChanged, memo,
+      [memo, text] {
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+      },
+      Qt::QueuedConnection);
   // The background is fixed, so the text colour is too: a dark desktop theme
   // would otherwise bring its light text onto the cream.
   QPalette p = memo->palette();
@@ -129,8 +140,8 @@ void TfNumcage::BuildLayout() {
 
   announcer_ = new Announcer(client);
 
-  QWidget* tabOrder[] = {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  const auto order = TabOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   move(kWindowLeft, kWindowTop);
 }
@@ -151,7 +162,12 @@ void TfNumcage::BuildMenu() {
   auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TfNumcage::*handler)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, WhenReachable([this, handler] { (this->*handler)(); }));
+    connect(action, &QAction::triggered, this, [this, handler] {
+      // Qt has already toggled a checkable item's mark: behind a box, where
+      // the handler does not run, the marks are put back to the settings.
+      if (QApplication::activeModalWidget()) return ShowMarks();
+      (this->*handler)();
+    });
     return action;
   };
   auto addSizeItem = [&](const char* name, const QString& caption, void (TfNumcage::*handler)()) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "front/board_keys.h"
 #include "ui/numcage_u1.h"
@@ -78,13 +79,25 @@ bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
       mPuzzle->setActiveAction(mPuzzleNew);
       return true;
     case keys::Command::kFocusFirstButton:
-      btDone->setFocus(Qt::TabFocusReason);
+      FocusTabStop(false);
       return true;
     case keys::Command::kFocusLastButton:
-      btClearAll->setFocus(Qt::BacktabFocusReason);
+      FocusTabStop(true);
       return true;
   }
   return false;
+}
+
+void TfNumcage::FocusTabStop(bool last) {
+  const auto order = TabOrder();
+  const auto enabled = [](QPushButton* button) { return button->isEnabled(); };
+  if (last) {
+    const auto found = std::find_if(order.rbegin(), order.rend(), enabled);
+    if (found != order.rend()) (*found)->setFocus(Qt::BacktabFocusReason);
+  } else {
+    const auto found = std::find_if(order.begin(), order.end(), enabled);
+    if (found != order.end()) (*found)->setFocus(Qt::TabFocusReason);
+  }
 }
 
 void TfNumcage::MoveSelection(int rowStep, int colStep) {

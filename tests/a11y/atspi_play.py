@@ -13,6 +13,15 @@
         with Tab and presses it with Space, closes the box with Return, starts
         a new puzzle with F10 and Return and leaves with F10, Down and Return.
 
+    atspi_play.py PROGRAM bus-faults
+        Asks what an assistive tool may ask, wherever it points: the board
+        table about places off the board, at every size and after a size
+        change; a filled cell's text at every offset by every boundary, and
+        its widest range; menu items pressed behind the verdict box; Tab and
+        Shift+Tab from a cell clicked on the judged board; writes into the
+        read-only rules and help boxes. The game must answer each at once,
+        stay alive, keep its marks and texts, and let Tab reach a button.
+
 Starts PROGRAM itself and talks only to that process and its windows. Run by
 Debian's /usr/bin/python3, which has python3-pyatspi, inside a session with
 the AT-SPI bus up. Exits 0 when every check passes, 1 with the reason on
@@ -23,10 +32,14 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+import gi
 
-import by_ear
-from by_ear import CELL_NAME, SOLVED_TEXT
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+import by_ear  # noqa: E402
+from by_ear import CELL_NAME, SOLVED_TEXT  # noqa: E402
 
 
 def fail(message):
@@ -263,6 +276,160 @@ def with_keys(game):
     print("atspi play: %d x %d puzzle solved with %d key strokes" % (n, n, len(strokes)))
 
 
+NOT_SOLVED_TEXT = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
+INT_MIN = -2147483648
+
+
+def alive(game, what):
+    """The game still runs and answers the bus, after `what`."""
+    if game.process.poll() is not None:
+        fail("the game died (status %s) after %s" % (game.process.returncode, what))
+    try:
+        game.frame.name
+    except Exception as e:  # a call that timed out: the game is frozen
+        fail("the game no longer answers after %s: %s" % (what, e))
+
+
+def board_table(game):
+    for node in descendants(game.frame):
+        if node.getRole() == pyatspi.ROLE_TABLE and node.name == "Board":
+            return node.queryTable()
+    fail("no table called Board")
+
+
+def ask_off_board(game, places):
+    table = board_table(game)
+    n = table.nRows
+    for r, c in places:
+        what = "asking the %d x %d table about (%d, %d)" % (n, n, r, c)
+        try:
+            answers = (table.isSelected(r, c), table.getRowExtentAt(r, c), table.getColumnExtentAt(r, c))
+        except Exception as e:
+            fail("%s: %s" % (what, e))
+        alive(game, what)
+        if answers != (False, 0, 0):
+            fail("%s: selected, row and column extents %r, not (False, 0, 0)" % (what, answers))
+    print("atspi faults: the %d x %d table answers %d places off the board" % (n, n, len(places)))
+
+
+def new_of_size(game, size):
+    press(game.menu_item("Options", "Puzzle size", "%d x %d" % (size, size)))
+    press(game.menu_item("Puzzle", "New"))
+    if not wait_for(lambda: len(game.cells()) == size * size):
+        fail("New did not give a %d x %d board" % (size, size))
+
+
+def read_a_cell_every_way(game):
+    cell = game.cells()[(2, 2)]
+    press(cell)
+    press(game.button("3"))
+    if not wait_for(lambda: cell.description == "3"):
+        fail("the cell did not take the 3")
+    text = cell.queryText()
+    boundaries = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_WORD_END,
+                  pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+                  pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END]
+    asked = 0
+    for offset in (-1, 0, 1, 2, INT_MIN):
+        for boundary in boundaries:
+            for way in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                what = "%s(%d, %s) on a cell holding 3" % (way.__name__, offset, boundary)
+                try:
+                    piece = way(offset, boundary)
+                except Exception as e:
+                    fail("%s: %s" % (what, e))
+                if piece[0] not in ("", "3"):
+                    fail("%s gave %r" % (what, piece))
+                asked += 1
+        alive(game, "reading the cell's text at offset %d" % offset)
+    for (start, end), wanted in (((INT_MIN, 0), ""), ((INT_MIN, 2147483647), "3"), ((0, -1), "3")):
+        got = text.getText(start, end)
+        if got != wanted:
+            fail("getText(%d, %d) gave %r, not %r" % (start, end, got, wanted))
+        alive(game, "getText(%d, %d)" % (start, end))
+    print("atspi faults: a filled cell's text answered %d lookups and the widest ranges" % asked)
+
+
+def marks(game):
+    items = ["4 x 4", "5 x 5", "6 x 6", "Area borders"]
+    paths = [("Options", "Puzzle size", name) for name in items[:3]] + [("Options", "Area borders")]
+    return {name: game.menu_item(*path).getState().contains(pyatspi.STATE_CHECKED) for name, path in zip(items, paths)}
+
+
+def press_items_behind_the_box(game):
+    before = marks(game)
+    if list(before.values()) != [True, False, False, False]:
+        fail("the marks before the box are %r" % before)
+    press(game.button("Done"))
+    box = wait_for(lambda: game.box_with_text(NOT_SOLVED_TEXT), 10)
+    if box is None:
+        fail("no box says %r" % NOT_SOLVED_TEXT)
+    for path in (("Options", "Area borders"), ("Options", "Puzzle size", "6 x 6")):
+        press(game.menu_item(*path))
+    for node in descendants(box):
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            press(node)
+    if not wait_for(lambda: game.box_with_text(NOT_SOLVED_TEXT) is None):
+        fail("the box did not close")
+    after = marks(game)
+    if after != before:
+        fail("items pressed behind the box changed the marks from %r to %r" % (before, after))
+    print("atspi faults: items pressed behind the verdict box left the marks as they were")
+
+
+def tab_from_a_judged_cell(game):
+    window = wait_for(game.x_window, 10)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    cell = game.cells()[(3, 3)]
+    for key, wanted in (("Tab", "1"), ("shift+Tab", "Clear")):
+        box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                        "click", "1"], check=True)
+        if not wait_for(lambda: cell.getState().contains(pyatspi.STATE_FOCUSED), 5):
+            fail("a click did not give the cell of the judged board the focus")
+        keys(game, key)
+        button = game.button(wanted)
+        if not wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5):
+            focused = [n.name for n in descendants(game.frame) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+            fail("%s from a cell of the judged board: the focus is on %r, not %r" % (key, focused, wanted))
+    print("atspi faults: Tab and Shift+Tab from a cell of the judged board reach enabled buttons")
+
+
+def write_into_the_text_boxes(game):
+    boxes = [n for n in descendants(game.frame) if n.getRole() == pyatspi.ROLE_TEXT]
+    if len(boxes) != 2:
+        fail("%d text boxes, not the rules and the help" % len(boxes))
+    for box in boxes:
+        before = box.queryText().getText(0, -1)
+        # Straight to the bus, whether the box lists the interface or not.
+        for call in (lambda: Atspi.EditableText.set_text_contents(box, ""),
+                     lambda: Atspi.EditableText.insert_text(box, 0, "more ", 5),
+                     lambda: Atspi.EditableText.delete_text(box, 0, 10),
+                     lambda: Atspi.EditableText.cut_text(box, 0, 10)):
+            try:
+                call()
+            except Exception:
+                pass  # refused by the bus: as good
+            alive(game, "writing into a text box")
+        if not wait_for(lambda: box.queryText().getText(0, -1) == before, 5):
+            fail("the box %r now reads %r" % (before[:30], box.queryText().getText(0, -1)[:60]))
+    print("atspi faults: the rules and help boxes kept their texts")
+
+
+def bus_faults(game):
+    # A frozen game would hold every call for the bus's default 25 s.
+    Atspi.set_timeout(5000, 30000)
+    ask_off_board(game, [(5, 0), (0, 5), (0, -1), (-1, 0), (5, 5), (INT_MIN, 0)])
+    new_of_size(game, 6)
+    new_of_size(game, 4)
+    ask_off_board(game, [(5, 5), (4, 0), (0, 4), (-1, -1)])
+    read_a_cell_every_way(game)
+    press_items_behind_the_box(game)
+    tab_from_a_judged_cell(game)
+    write_into_the_text_boxes(game)
+    press(game.menu_item("Puzzle", "Exit"))
+
+
 def main():
     program, mode = sys.argv[1], sys.argv[2]
     game = Game(program)
@@ -270,6 +437,8 @@ def main():
         play_by_ear(game, int(sys.argv[3]))
     elif mode == "keys":
         with_keys(game)
+    elif mode == "bus-faults":
+        bus_faults(game)
     else:
         fail("unknown mode %r" % mode)
     status = game.end()

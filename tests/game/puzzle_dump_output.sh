@@ -23,8 +23,14 @@ expect_one_line_failure "to /dev/full" $?
 "$tool" "${args[@]}" >&- 2>"$dir/err"
 expect_one_line_failure "to a closed output" $?
 
+# With SIGPIPE as a shell leaves it: the tool takes the failed write as any
+# other, rather than dying by the signal.
+"$tool" "${args[@]}" 2>"$dir/err" | head -c 100 >/dev/null
+expect_one_line_failure "into a pipe whose reader has gone" "${PIPESTATUS[0]}"
+[ "$(head -c 12 "$dir/err")" = "puzzle-dump:" ] || fail "no message of the tool's: $(cat "$dir/err")"
+
 # With SIGPIPE ignored, as under many launchers, the write fails with EPIPE
 # instead of ending the process; a million puzzles would take many seconds,
 # so a tool that runs on is caught by the test's time limit.
 (trap '' PIPE; "$tool" "${args[@]}" 2>"$dir/err" | head -c 100 >/dev/null; exit "${PIPESTATUS[0]}")
-expect_one_line_failure "into a pipe whose reader has gone" $?
+expect_one_line_failure "into a pipe whose reader has gone, SIGPIPE ignored" $?

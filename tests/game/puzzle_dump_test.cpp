@@ -85,6 +85,24 @@ TEST(PuzzleDump, BadArgumentsGiveOneLineAndStatusTwo) {
   EXPECT_EQ(Dump({"--size", "4", "--seed", "4294967295"}).status, 0);
 }
 
+TEST(PuzzleDump, ANumberTooLargeForItsTypeIsToldItsRange) {
+  const struct {
+    std::vector<std::string_view> args;
+    std::string_view said;
+  } cases[] = {
+      {{"--size", "99999999999999999999", "--seed", "1"}, "--size must be 4, 5 or 6"},
+      {{"--size", "5", "--seed", "99999999999999999999"}, "--seed must lie in 0..4294967295"},
+      {{"--size", "5", "--seed", "1", "--count", "99999999999999999999"}, "--count must lie in 1..18446744073709551615"},
+      {{"--size", "5", "--seed", "1", "--count", "0"}, "--count must lie in 1..18446744073709551615"},
+      {{"--size", "5", "--seed", "1e3"}, "--seed takes a whole number"},
+  };
+  for (const auto& c : cases) {
+    const DumpResult run = Dump(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+}
+
 // An output that takes `room` characters and fails every write after them.
 class FullOutput : public std::streambuf {
  public:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <utility>
 #include <QPlainTextEdit>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -148,7 +149,21 @@ TEST_F(WindowTest, TheBoardIsATableOfTheShownCells) {
     EXPECT_EQ(grid->rowCount(), size);
     EXPECT_EQ(grid->columnCount(), size);
     EXPECT_EQ(table->childCount(), size * size);
-    EXPECT_EQ(grid->cellAt(size, 0), nullptr);
+    // Places off the board, as a tool that still holds another size asks
+    // for them: a cell that is not there, never a missing one.
+    for (auto [r, c] : {std::pair{size, 0}, std::pair{0, size}, std::pair{0, -1}, std::pair{-1, 0}, std::pair{5, 5},
+                        std::pair{INT_MIN, INT_MAX}}) {
+      if (r == 5 && size == 6) continue;
+      SCOPED_TRACE(::testing::Message() << "off the board at " << r << "," << c);
+      QAccessibleInterface* off = grid->cellAt(r, c);
+      ASSERT_TRUE(off && off->tableCellInterface());
+      EXPECT_FALSE(off->tableCellInterface()->isSelected());
+      EXPECT_EQ(off->tableCellInterface()->rowExtent(), 0);
+      EXPECT_EQ(off->tableCellInterface()->columnExtent(), 0);
+      EXPECT_TRUE(off->state().invisible);
+      EXPECT_EQ(table->indexOfChild(off), -1);
+      EXPECT_EQ(off->text(QAccessible::Name), "");
+    }
     for (int r = 0; r < size; ++r)
       for (int c = 0; c < size; ++c) {
         SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
@@ -271,11 +286,85 @@ TEST_F(WindowTest, CellsThatLeftTheBoardTakeNoPressAndForgetTheirPuzzle) {
   EXPECT_EQ(window->iSelCol, 2);
 }
 
+// A screen reader reads a cell's text by character, word, sentence, line
+// and paragraph, at any offset it holds: each answers at once, the number as
+// the one piece, and offsets off the text get nothing.
+TEST_F(WindowTest, ACellsTextAnswersEveryOffsetAndBoundary) {
+  ClickCell(1, 1);
+  PressNumber(3);
+  QAccessibleTextInterface* text = Of(window->laGrids[1][1])->textInterface();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(INT_MIN, 0), "");
+  EXPECT_EQ(text->text(INT_MIN, INT_MAX), "3");
+  EXPECT_EQ(text->text(0, -1), "3");
+  EXPECT_EQ(text->text(1, 0), "");
+  struct Row {
+    const char* what;
+    int offset;
+    int step;  // 0 at, -1 before, 1 after
+    QAccessible::TextBoundaryType boundary;
+    QString piece;
+    int start, end;
+  };
+  const Row rows[] = {
+      {"the character at 0", 0, 0, QAccessible::CharBoundary, "3", 0, 1},
+      {"no character at the end", 1, 0, QAccessible::CharBoundary, "", -1, -1},
+      {"the character before the end", 1, -1, QAccessible::CharBoundary, "3", 0, 1},
+      {"no character before 0", 0, -1, QAccessible::CharBoundary, "", -1, -1},
+      {"no character after the last", 0, 1, QAccessible::CharBoundary, "", -1, -1},
+      {"the word at 0", 0, 0, QAccessible::WordBoundary, "3", 0, 1},
+      {"the word at the end", 1, 0, QAccessible::WordBoundary, "3", 0, 1},
+      {"the sentence at the end", 1, 0, QAccessible::SentenceBoundary, "3", 0, 1},
+      {"no word before the one", 1, -1, QAccessible::WordBoundary, "", -1, -1},
+      {"no sentence after the one", 0, 1, QAccessible::SentenceBoundary, "", -1, -1},
+      {"the line at 0", 0, 0, QAccessible::LineBoundary, "3", 0, 1},
+      {"the paragraph at 0", 0, 0, QAccessible::ParagraphBoundary, "3", 0, 1},
+      {"the whole text", 0, 0, QAccessible::NoBoundary, "3", 0, 1},
+      {"no word at -1", -1, 0, QAccessible::WordBoundary, "", -1, -1},
+      {"no sentence before -1", -1, -1, QAccessible::SentenceBoundary, "", -1, -1},
+      {"no word after the end", 2, 1, QAccessible::WordBoundary, "", -1, -1},
+      {"no character at the lowest offset", INT_MIN, 0, QAccessible::CharBoundary, "", -1, -1},
+      {"no word after the highest", INT_MAX, 1, QAccessible::WordBoundary, "", -1, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    int start = 7, end = 7;
+    const QString piece = row.step == 0    ? text->textAtOffset(row.offset, row.boundary, &start, &end)
+                          : row.step == -1 ? text->textBeforeOffset(row.offset, row.boundary, &start, &end)
+                                           : text->textAfterOffset(row.offset, row.boundary, &start, &end);
+    EXPECT_EQ(piece, row.piece);
+    EXPECT_EQ(start, row.start);
+    EXPECT_EQ(end, row.end);
+  }
+  // An empty cell has no piece anywhere.
+  int start = 7, end = 7;
+  EXPECT_EQ(Of(window->laGrids[0][0])->textInterface()->textAtOffset(0, QAccessible::WordBoundary, &start, &end), "");
+  EXPECT_EQ(start, -1);
+}
+
 TEST_F(WindowTest, ButtonsAndTextBoxesAreNamedByTheirTexts) {
   for (QPushButton* b : {window->btDone, window->btShow, window->bt1, window->bt6, window->btClear, window->btClearAll})
     EXPECT_EQ(Of(b)->text(QAccessible::Name), b->text());
   for (QPlainTextEdit* memo : {window->edRules, window->edHelp})
     EXPECT_EQ(Of(memo)->text(QAccessible::Name), memo->toPlainText());
+}
+
+// The rules and help boxes are read-only for everyone: what the bus writes
+// into them through their editable-text interface does not stay.
+TEST_F(WindowTest, TheTextBoxesKeepTheirTextsWhateverIsWrittenIntoThem) {
+  for (QPlainTextEdit* memo : {window->edRules, window->edHelp}) {
+    SCOPED_TRACE(memo->objectName().toStdString());
+    const QString before = memo->toPlainText();
+    QAccessibleInterface* box = Of(memo);
+    if (QAccessibleEditableTextInterface* edit = box->editableTextInterface()) {
+      edit->replaceText(0, box->textInterface()->characterCount(), "rewritten");
+      edit->insertText(0, "more ");
+      edit->deleteText(0, 10);
+    }
+    box->setText(QAccessible::Value, "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->toPlainText() == before; }));
+    EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), before);
+  }
 }
 
 }  // namespace

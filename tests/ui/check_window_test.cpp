@@ -94,6 +94,27 @@ TEST_F(CheckTest, AfterAWrongVerdictTheFocusIsOnShowAndSpaceReveals) {
 }
 
 // What only the window's texts can hold: empty cells and numbers above N.
+// On a judged board a click still gives a cell the focus; Tab and Shift+Tab
+// from it go on to the first and last enabled buttons, as Done and Clear
+// all are not.
+TEST_F(CheckTest, TabFromACellOfAJudgedBoardReachesAnEnabledButton) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Press(window->btDone);
+  ASSERT_FALSE(window->btDone->isEnabled());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QWidget* lands;
+  } steps[] = {{Qt::Key_Tab, Qt::NoModifier, window->bt1}, {Qt::Key_Backtab, Qt::ShiftModifier, window->btClear}};
+  for (const auto& step : steps) {
+    ClickCell(2, 3);
+    window->laGrids[2][3]->setFocus();
+    QTest::keyClick(window->laGrids[2][3], step.key, step.modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), step.lands) << QApplication::focusWidget()->objectName().toStdString();
+  }
+}
+
 TEST_F(CheckTest, TextsThatAreNoSolutionFail) {
   struct Case {
     const char* name;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "front/texts.h"
 #include "tests/ui/window_fixture.h"
@@ -54,6 +55,29 @@ TEST_F(WindowTest, ExactlyOneSizeIsMarkedWhateverIsChosen) {
     item->trigger();
     EXPECT_EQ(Marks(*window), marks) << item->text().toStdString();
   }
+}
+
+// Items pressed behind a box (the accessibility bus presses what no click
+// can reach) do nothing, and leave every mark as it was: one size mark, the
+// size the next New makes, and the borders' mark as the bands are.
+TEST_F(WindowTest, ItemsPressedBehindABoxLeaveEveryMarkAsItWas) {
+  window->mOptionsBorders->trigger();
+  ASSERT_TRUE(window->bAreaBorders);
+  QMessageBox box(QMessageBox::Information, "Numcage", "a box", QMessageBox::Ok, window.get());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+  for (QAction* item : {window->mOptionsSize6, window->mOptionsBorders, window->mOptionsSize4, window->mOptionsSize5})
+    item->trigger();
+  box.close();
+  EXPECT_EQ(Marks(*window), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(window->iNextSize, 5);
+  EXPECT_TRUE(window->mOptionsBorders->isChecked());
+  EXPECT_TRUE(window->bAreaBorders);
+  EXPECT_NE(window->shGrids[0][0]->bands() | window->shGrids[0][1]->bands() | window->shGrids[1][0]->bands(), 0);
+  window->mPuzzleNew->trigger();
+  EXPECT_EQ(window->iSize, 5);
 }
 
 TEST_F(WindowTest, MenuClicksReachTheHandlers) {
