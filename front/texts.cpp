@@ -53,9 +53,11 @@ std::string CopyrightText() {
          "it under the terms of the licence in its source repository.";
 }
 
+std::string RowName(int row) { return "Row " + std::to_string(row); }
+
 std::string CellName(int row, int col, int area, int areas, const std::string& clue, int cells) {
-  std::string name = "Row ";
-  name.append(std::to_string(row)).append(", column ").append(std::to_string(col)).append(", area ");
+  std::string name = RowName(row);
+  name.append(", column ").append(std::to_string(col)).append(", area ");
   name.append(std::to_string(area)).append(" of ").append(std::to_string(areas)).append(", ").append(clue);
   return name.append(", ").append(std::to_string(cells)).append(" cells");
 }

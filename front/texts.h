@@ -38,6 +38,9 @@ inline constexpr const char* kWebsite = "\"Puzzlora\" website";
 inline constexpr const char* kAbout = "About";
 // The size item for N: "4 x 4".
 std::string SizeItem(int size);
+// The button that closes an information box, where a front end draws the
+// box itself.
+inline constexpr const char* kOk = "OK";
 }  // namespace captions
 
 // What a screen reader calls the table of the board's cells.
@@ -60,6 +63,9 @@ std::string CopyrightText();
 // columns from 1), its area's number among the board's `areas` areas, the
 // area's clue and its size, e.g. "Row 1, column 2, area 3 of 7, 2-, 2 cells".
 std::string CellName(int row, int col, int area, int areas, const std::string& clue, int cells);
+
+// What a screen reader calls row `row` (from 1) of the board: "Row 1".
+std::string RowName(int row);
 
 // What a board cell with this text reads as its value: the number, or
 // "empty".

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <stop_token>
+#include "game/stop_token.h"
 
 #include "game/puzzle.h"
 #include "game/random.h"
@@ -44,7 +44,7 @@ bool IsChained(int n, int areaCount, AreaAt areaAt) {
 // when `stop` was requested first, with `areas` and `counts` as they were.
 template <RandomDraws R>
 std::uint64_t MakeAreas(int n, std::int32_t limit, IntTable& areas, AreaCounts& counts, R& random,
-                        const std::stop_token& stop = {}) {
+                        const StopToken& stop = {}) {
   constexpr std::int32_t kFree = -1;
   IntTable grid;
   std::array<std::int32_t, kMaxScanEntries> count{};

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+#include "game/stop_token.h"
 #include <utility>
 
 #include "game/areas.h"
@@ -86,7 +86,7 @@ struct Attempts {
 // request ends the work between attempts; the tables and the source are then
 // of no use.
 inline Attempts MakePuzzle(int n, IntTable& solution, IntTable& areas, TResults& results, RandomSource& random,
-                           Stages stages, AreaCounts* countsOut = nullptr, const std::stop_token& stop = {}) {
+                           Stages stages, AreaCounts* countsOut = nullptr, const StopToken& stop = {}) {
   AreaCounts counts;
   counts.reserve(kMaxScanEntries);
   const bool fast = stages == Stages::kFast;

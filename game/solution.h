@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+#include "game/stop_token.h"
 
 #include "game/puzzle.h"
 #include "game/random.h"
@@ -26,7 +26,7 @@ inline void FillLastRow(int n, IntTable& solution) {
 // draws. Returns the number of attempts it took, or 0 when `stop` was
 // requested first, with the block of no use.
 template <RandomDraws R>
-std::uint64_t MakeSolution(int n, IntTable& solution, R& random, const std::stop_token& stop = {}) {
+std::uint64_t MakeSolution(int n, IntTable& solution, R& random, const StopToken& stop = {}) {
   const auto un = static_cast<std::uint32_t>(n);
   for (std::uint64_t attempts = 1;; ++attempts) {
     if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;

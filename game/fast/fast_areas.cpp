@@ -114,7 +114,7 @@ template <class Chain>
 template <class Chain>
 [[gnu::always_inline]] inline std::uint64_t AttemptsAhead(int n, std::int32_t limit, std::uint64_t board,
                                                           AreaAttempt& a, RandomSource& random, MappedDraws& mapped,
-                                                          const std::stop_token& stop) {
+                                                          const StopToken& stop) {
   for (std::uint64_t attempts = 1;; ++attempts) {
     if (attempts % kAttemptsBetweenStopChecks == 0 && stop.stop_requested()) return 0;
     const std::uint8_t* ahead = mapped.Ahead(random, kMostAreaDraws).data();
@@ -166,7 +166,7 @@ struct LinkChain {
 };
 
 NUMCAGE_AVX2 std::uint64_t AttemptsAvx2(int n, std::int32_t limit, std::uint64_t board, AreaAttempt& a,
-                                        RandomSource& random, MappedDraws& mapped, const std::stop_token& stop) {
+                                        RandomSource& random, MappedDraws& mapped, const StopToken& stop) {
   return AttemptsAhead<LinkChain>(n, limit, board, a, random, mapped, stop);
 }
 
@@ -183,7 +183,7 @@ bool IsChainedByLinks(int n, [[maybe_unused]] std::uint64_t board, const AreaGri
 }
 
 std::uint64_t MakeAreasFast(int n, std::int32_t limit, IntTable& areas, AreaCounts& counts, RandomSource& random,
-                        const std::stop_token& stop) {
+                        const StopToken& stop) {
   AreaAttempt a;
   a.grid.fill(-1);
   std::uint64_t board = 0;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+#include "game/stop_token.h"
 
 #include "game/puzzle.h"
 #include "game/random.h"
@@ -15,6 +15,6 @@ namespace numcage::fast {
 // needs the program's own source. Returns the number of attempts, or 0 when
 // `stop` was requested first, with `areas` and `counts` as they were.
 std::uint64_t MakeAreasFast(int n, std::int32_t limit, IntTable& areas, AreaCounts& counts, RandomSource& random,
-                        const std::stop_token& stop = {});
+                        const StopToken& stop = {});
 
 }  // namespace numcage::fast

@@ -191,7 +191,7 @@ bool DealRows(int n, Deal& deal, const MappedDraws& draws, std::size_t& pos) {
 // kRowAhead draws; leaves the source just after the last draw used. Returns
 // true when the last row to deal is done, false when a row needs dealing
 // draw by draw or `stop` was requested.
-bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws, const std::stop_token& stop) {
+bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws, const StopToken& stop) {
   for (;;) {
     if (stop.stop_requested()) return false;
     const std::size_t mapped = draws.Ahead(random, kRowAhead).size();
@@ -208,7 +208,7 @@ bool DealRowsAhead(int n, Deal& deal, RandomSource& random, MappedDraws& draws, 
 
 }  // namespace
 
-std::uint64_t MakeSolutionFast(int n, IntTable& solution, RandomSource& random, const std::stop_token& stop) {
+std::uint64_t MakeSolutionFast(int n, IntTable& solution, RandomSource& random, const StopToken& stop) {
   // About 238,000 attempts and 7 million draws at N = 6: rows are dealt
   // many draws at a time, and a row that takes longer than the look-ahead
   // draw by draw.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+#include "game/stop_token.h"
 
 #include "game/puzzle.h"
 #include "game/random.h"
@@ -15,6 +15,6 @@ namespace numcage::fast {
 // ahead, so it needs the program's own source, whose outputs can be read
 // before they are drawn. Returns the number of attempts, or 0 when `stop`
 // was requested first, with `solution` as it was.
-std::uint64_t MakeSolutionFast(int n, IntTable& solution, RandomSource& random, const std::stop_token& stop = {});
+std::uint64_t MakeSolutionFast(int n, IntTable& solution, RandomSource& random, const StopToken& stop = {});
 
 }  // namespace numcage::fast

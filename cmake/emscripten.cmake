@@ -1,0 +1,13 @@
+# Builds WebAssembly with Debian's Emscripten. Programs built for node (the
+# tests, puzzle-dump) run under this machine's node; the page is built for
+# the browser. Emscripten's own tools run under node too and find their
+# modules through NODE_PATH, which the web preset sets.
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+# node 20 refuses the emulator options that Emscripten's file gives, and its
+# fetch would take the place of the file reads of Emscripten's output.
+find_program(NUMCAGE_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${NUMCAGE_NODE};--no-experimental-fetch" CACHE STRING "" FORCE)
+# C++ exceptions as the standard has them (Emscripten's default ignores
+# them): the tests throw through the game's code.
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

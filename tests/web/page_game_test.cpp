@@ -1,0 +1,130 @@
+// The browser page's game, without a browser: its handlers, its box and its
+// answers to the page's events.
+#include "web/page_game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "front/layout.h"
+#include "front/texts.h"
+#include "game/generator.h"
+
+namespace numcage::web {
+namespace {
+
+// The page's puzzles are the desktop's: a New at each size from one seeded
+// source, exactly as puzzle-dump and the windows make them.
+TEST(PageGame, MakesTheSeededSourcesPuzzlesThroughEveryNew) {
+  PageGame page(20261225);
+  RandomSource twin(20261225);
+  IntTable solution{}, areas{};
+  TResults results;
+  for (const int size : {5, 4, 6, 6, 5}) {
+    SCOPED_TRACE(size);
+    if (page.iSize != 0 && size != page.iSize) page.Command("mOptionsSize" + std::to_string(size));
+    if (!(size == 5 && solution[0][0] == 0)) page.Command("mPuzzleNew");
+    MakePuzzle(size, solution, areas, results, twin, kProgramStages);
+    EXPECT_EQ(page.iSize, size);
+    EXPECT_EQ(page.aSolution, solution);
+    EXPECT_EQ(page.aAreas, areas);
+    EXPECT_EQ(page.aResults, results);
+  }
+}
+
+TEST(PageGame, ASeedComesFromTheFragmentWhenItIsOne) {
+  const struct {
+    const char* fragment;
+    std::uint32_t seed;
+  } rows[] = {
+      {"#seed=42", 42},          {"#seed=0", 0},        {"#seed=4294967295", 4294967295u},
+      {"#seed=4294967296", 7},   {"#seed=-1", 7},       {"#seed=+5", 7},
+      {"#seed=12a", 7},          {"#seed=", 7},         {"", 7},
+      {"#seed=99999999999999999999", 7}, {"#other=5", 7}, {"#seed=5 ", 7},
+  };
+  for (const auto& row : rows) EXPECT_EQ(SeedFromFragment(row.fragment, 7), row.seed) << row.fragment;
+}
+
+TEST(PageGame, NumbersLandInTheSelectedCellAndAreSaid) {
+  PageGame page(3);
+  page.Command("bt3");
+  EXPECT_EQ(page.numbers[0][0], "") << "nothing selected";
+  page.ClickCellAt(1, 2, layout::kCellSize / 2, layout::kCellSize);
+  EXPECT_TRUE(page.highlighted[1][2]);
+  page.Command("bt3");
+  EXPECT_EQ(page.numbers[1][2], "3");
+  EXPECT_FALSE(page.highlighted[1][2]) << "the number shows in the normal look";
+  EXPECT_NE(page.State().find("\"said\":\"3\""), std::string::npos);
+  page.Command("btClear");
+  EXPECT_EQ(page.numbers[1][2], "");
+  EXPECT_NE(page.State().find("\"said\":\"empty\""), std::string::npos);
+}
+
+// At the desktop's size, the strips above and below a cell's number take no
+// clicks; a smaller cell (the narrow layout) takes them everywhere.
+TEST(PageGame, TheStripsOfADesktopCellTakeNoClicks) {
+  PageGame page(3);
+  for (const int y : {0, layout::kCellStrip - 1, layout::kCellSize - layout::kCellStrip}) {
+    page.ClickCellAt(0, 0, y, layout::kCellSize);
+    EXPECT_EQ(page.iSelRow, -1) << y;
+  }
+  page.ClickCellAt(0, 0, layout::kCellStrip, layout::kCellSize);
+  EXPECT_EQ(page.iSelRow, 0);
+  page.ClickCellAt(0, 1, 1, 52);
+  EXPECT_EQ(page.iSelCol, 1);
+}
+
+TEST(PageGame, AWrongVerdictFreezesTheBoardAndShowFollowsTheBox) {
+  PageGame page(11);
+  page.Command("btDone");
+  EXPECT_NE(page.State().find(kNotSolvedText), std::string::npos);
+  EXPECT_FALSE(page.doneEnabled);
+  EXPECT_FALSE(page.clearAllEnabled);
+  EXPECT_FALSE(page.showEnabled) << "Show comes once the box has closed";
+  // Nothing behind the box is reachable.
+  page.Command("mOptionsSize6");
+  page.Command("mOptionsBorders");
+  page.Command("mPuzzleNew");
+  EXPECT_EQ(page.iNextSize, 5);
+  EXPECT_FALSE(page.bAreaBorders);
+  page.CloseBox();
+  EXPECT_TRUE(page.showEnabled);
+  EXPECT_NE(page.State().find("\"focus\":\"btShow\""), std::string::npos);
+  page.ClickCellAt(0, 0, layout::kCellSize / 2, layout::kCellSize);
+  EXPECT_EQ(page.iSelRow, -1) << "the judged board is frozen";
+  page.Command("btShow");
+  EXPECT_EQ(page.numbers[0][0], std::to_string(page.aSolution[0][0]));
+  EXPECT_FALSE(page.showEnabled);
+}
+
+TEST(PageGame, TheSolutionEnteredSucceeds) {
+  PageGame page(5);
+  for (int r = 0; r < page.iSize; ++r)
+    for (int c = 0; c < page.iSize; ++c) {
+      page.laGridClick(r, c);
+      page.Command("bt" + std::to_string(page.aSolution[r][c]));
+    }
+  page.Command("btDone");
+  EXPECT_NE(page.State().find(kSolvedText), std::string::npos);
+  page.CloseBox();
+  EXPECT_FALSE(page.showEnabled);
+}
+
+TEST(PageGame, TheBoardsKeysAreTheSharedOnes) {
+  PageGame page(8);
+  EXPECT_EQ(page.KeyDown("ArrowRight", false, false, false, false, false), "taken");
+  EXPECT_EQ(page.iSelRow, 0) << "the first arrow selects the top-left cell";
+  EXPECT_EQ(page.KeyDown("ArrowDown", false, false, false, false, true), "taken");
+  EXPECT_EQ(page.iSelRow, 1);
+  EXPECT_EQ(page.KeyDown("4", true, false, false, false, true), "taken") << "Shift, as French keyboards need";
+  EXPECT_EQ(page.numbers[1][0], "4");
+  EXPECT_EQ(page.KeyDown("Backspace", false, false, false, false, true), "taken");
+  EXPECT_EQ(page.numbers[1][0], "");
+  EXPECT_EQ(page.KeyDown("5", false, true, false, false, true), "") << "Ctrl makes it someone else's";
+  EXPECT_EQ(page.KeyDown("F10", false, false, false, false, true), "menu");
+  EXPECT_EQ(page.KeyDown("Tab", false, false, false, false, true), "") << "Tab is the page's";
+  EXPECT_EQ(page.KeyDown("a", false, false, false, false, true), "");
+}
+
+}  // namespace
+}  // namespace numcage::web
