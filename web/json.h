@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace numcage::web::json {
@@ -29,5 +30,12 @@ inline std::string Bool(bool b) { return b ? "true" : "false"; }
 
 // "key":value, for an object's member list.
 inline std::string Member(const std::string& key, const std::string& value) { return Str(key) + ":" + value; }
+
+// An object of `members`, each written by Member.
+inline std::string Object(std::initializer_list<std::string> members) {
+  std::string out = "{";
+  for (const std::string& member : members) out.append(out.size() > 1 ? "," : "").append(member);
+  return out.append("}");
+}
 
 }  // namespace numcage::web::json

@@ -18,6 +18,7 @@ namespace numcage::web {
 
 using json::Bool;
 using json::Member;
+using json::Object;
 using json::Str;
 
 PageGame::PageGame(std::uint32_t seed) {
@@ -239,31 +240,30 @@ std::string Hex(TColor colour) {
 std::string PageGame::State() const {
   std::string cells = "[";
   for (int r = 0; r < iSize; ++r) {
-    cells += r ? ",[" : "[";
+    cells.append(r ? ",[" : "[");
     for (int c = 0; c < iSize; ++c) {
       const bool black = highlighted[r][c];
-      cells += std::string(c ? "," : "") + "{" + Member("text", Str(numbers[r][c])) + "," +
-               Member("clue", Str(clues[r][c])) + "," +
-               Member("label", Str(names[r][c] + ", " + CellValueText(numbers[r][c]))) + "," +
-               Member("fill", Str(Hex(black ? clBlack : AreaColours[static_cast<std::size_t>(aAreas[r][c])]))) + "," +
-               Member("ink", Str(Hex(black ? clWhite : clBlack))) + "," +
-               Member("selected", Bool(r == iSelRow && c == iSelCol)) + "," +
-               Member("shadow", Str(CellShadow(bAreaBorders ? AreaEdges(iSize, aAreas, r, c) : 0, black))) + "}";
+      const TColor fill = black ? clBlack : AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+      cells.append(c ? "," : "")
+          .append(Object({Member("text", Str(numbers[r][c])), Member("clue", Str(clues[r][c])),
+                          Member("label", Str(names[r][c] + ", " + CellValueText(numbers[r][c]))),
+                          Member("fill", Str(Hex(fill))), Member("ink", Str(Hex(black ? clWhite : clBlack))),
+                          Member("selected", Bool(r == iSelRow && c == iSelCol)),
+                          Member("shadow", Str(CellShadow(bAreaBorders ? AreaEdges(iSize, aAreas, r, c) : 0, black)))}));
     }
-    cells += "]";
+    cells.append("]");
   }
-  cells += "]";
-  const std::string box = boxOpen_ ? "{" + Member("title", Str(boxTitle_)) + "," + Member("text", Str(boxText_)) + "}"
-                                   : "null";
-  return "{" + Member("size", std::to_string(iSize)) + "," + Member("cells", cells) + "," +
-         Member("selRow", std::to_string(iSelRow)) + "," + Member("selCol", std::to_string(iSelCol)) + "," +
-         Member("btDone", Bool(doneEnabled)) + "," + Member("btClearAll", Bool(clearAllEnabled)) + "," +
-         Member("btShow", Bool(showEnabled)) + "," + Member("nextSize", std::to_string(iNextSize)) + "," +
-         Member("borders", Bool(bAreaBorders)) + "," + Member("clueInset", std::to_string(layout::ClueInset(bAreaBorders))) +
-         "," + Member("said", Str(said_)) + "," + Member("saidSerial", std::to_string(saidSerial_)) + "," +
-         Member("box", box) + "," + Member("focus", Str(focus_)) + "," +
-         Member("focusSerial", std::to_string(focusSerial_)) + "," + Member("address", Str(address_)) + "," +
-         Member("addressSerial", std::to_string(addressSerial_)) + "}";
+  cells.append("]");
+  const std::string box =
+      boxOpen_ ? Object({Member("title", Str(boxTitle_)), Member("text", Str(boxText_))}) : std::string("null");
+  return Object({Member("size", std::to_string(iSize)), Member("cells", cells),
+                 Member("selRow", std::to_string(iSelRow)), Member("selCol", std::to_string(iSelCol)),
+                 Member("btDone", Bool(doneEnabled)), Member("btClearAll", Bool(clearAllEnabled)),
+                 Member("btShow", Bool(showEnabled)), Member("nextSize", std::to_string(iNextSize)),
+                 Member("borders", Bool(bAreaBorders)), Member("clueInset", std::to_string(layout::ClueInset(bAreaBorders))),
+                 Member("said", Str(said_)), Member("saidSerial", std::to_string(saidSerial_)), Member("box", box),
+                 Member("focus", Str(focus_)), Member("focusSerial", std::to_string(focusSerial_)),
+                 Member("address", Str(address_)), Member("addressSerial", std::to_string(addressSerial_))});
 }
 
 std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock) {
@@ -285,14 +285,14 @@ std::string PageLayout() {
     return out + "]";
   };
   auto item = [](const std::string& id, const std::string& caption, const std::string& kind) {
-    return "{" + Member("id", Str(id)) + "," + Member("caption", Str(caption)) + "," + Member("kind", Str(kind)) + "}";
+    return Object({Member("id", Str(id)), Member("caption", Str(caption)), Member("kind", Str(kind))});
   };
   std::string sizes = "[";
   for (int n = kMinSize; n <= kMaxSize; ++n)
     sizes.append(n > kMinSize ? "," : "").append(item("mOptionsSize" + std::to_string(n), captions::SizeItem(n), "radio"));
   sizes += "]";
   auto menu = [](const std::string& id, const std::string& caption, const std::string& items) {
-    return "{" + Member("id", Str(id)) + "," + Member("caption", Str(caption)) + "," + Member("items", items) + "}";
+    return Object({Member("id", Str(id)), Member("caption", Str(caption)), Member("items", items)});
   };
   const std::string menus =
       "[" + menu("mPuzzle", captions::kPuzzleMenu, "[" + item("mPuzzleNew", captions::kNew, "item") + "]") + "," +
@@ -306,17 +306,17 @@ std::string PageLayout() {
                item("mHelpAbout", captions::kAbout, "item") + "]") +
       "]";
   std::string buttons = "[" + item("btDone", captions::kDone, "button");
-  for (int k = 1; k <= 6; ++k) buttons += "," + item("bt" + std::to_string(k), std::to_string(k), "button");
+  for (int k = 1; k <= 6; ++k) buttons.append(",").append(item("bt" + std::to_string(k), std::to_string(k), "button"));
   buttons += "," + item("btClear", captions::kClear, "button") + "," + item("btClearAll", captions::kClearAll, "button") +
              "," + item("btShow", captions::kShow, "button") + "]";
   std::string rows = "[";
   for (int r = 0; r < kMaxSize; ++r) rows.append(r ? "," : "").append(Str(RowName(r + 1)));
   rows += "]";
-  return "{" + Member("title", Str(kGameTitle)) + "," + Member("heading", Str(captions::kHeading)) + "," +
-         Member("rules", lines(RulesLines())) + "," + Member("help", lines(HelpLines())) + "," +
-         Member("boardName", Str(kBoardName)) + "," + Member("rows", rows) + "," + Member("buttons", buttons) + "," +
-         Member("menus", menus) + "," + Member("ok", Str(captions::kOk)) + "," +
-         Member("maxSize", std::to_string(kMaxSize)) + "," + Member("style", Str(StyleSheet())) + "}";
+  return Object({Member("title", Str(kGameTitle)), Member("heading", Str(captions::kHeading)),
+                 Member("rules", lines(RulesLines())), Member("help", lines(HelpLines())),
+                 Member("boardName", Str(kBoardName)), Member("rows", rows), Member("buttons", buttons),
+                 Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
+                 Member("style", Str(StyleSheet()))});
 }
 
 }  // namespace numcage::web
