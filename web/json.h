@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace numcage::web::json {
 
@@ -36,6 +37,13 @@ inline std::string Object(std::initializer_list<std::string> members) {
   std::string out = "{";
   for (const std::string& member : members) out.append(out.size() > 1 ? "," : "").append(member);
   return out.append("}");
+}
+
+// An array of `values`, each written already.
+inline std::string Array(const std::vector<std::string>& values) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) out.append(i ? "," : "").append(values[i]);
+  return out.append("]");
 }
 
 }  // namespace numcage::web::json

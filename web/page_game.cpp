@@ -16,6 +16,7 @@
 
 namespace numcage::web {
 
+using json::Array;
 using json::Bool;
 using json::Member;
 using json::Object;
@@ -279,42 +280,40 @@ std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock)
 }
 
 std::string PageLayout() {
-  auto lines = [](const std::vector<std::string>& all) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < all.size(); ++i) out.append(i ? "," : "").append(Str(all[i]));
-    return out + "]";
+  auto strings = [](const std::vector<std::string>& all) {
+    std::vector<std::string> quoted;
+    for (const std::string& one : all) quoted.push_back(Str(one));
+    return Array(quoted);
   };
   auto item = [](const std::string& id, const std::string& caption, const std::string& kind) {
     return Object({Member("id", Str(id)), Member("caption", Str(caption)), Member("kind", Str(kind))});
   };
-  std::string sizes = "[";
-  for (int n = kMinSize; n <= kMaxSize; ++n)
-    sizes.append(n > kMinSize ? "," : "").append(item("mOptionsSize" + std::to_string(n), captions::SizeItem(n), "radio"));
-  sizes += "]";
-  auto menu = [](const std::string& id, const std::string& caption, const std::string& items) {
-    return Object({Member("id", Str(id)), Member("caption", Str(caption)), Member("items", items)});
+  auto menu = [](const std::string& id, const std::string& caption, const std::vector<std::string>& items) {
+    return Object({Member("id", Str(id)), Member("caption", Str(caption)), Member("items", Array(items))});
   };
-  const std::string menus =
-      "[" + menu("mPuzzle", captions::kPuzzleMenu, "[" + item("mPuzzleNew", captions::kNew, "item") + "]") + "," +
+  std::vector<std::string> sizes;
+  for (int n = kMinSize; n <= kMaxSize; ++n)
+    sizes.push_back(item("mOptionsSize" + std::to_string(n), captions::SizeItem(n), "radio"));
+  const std::string menus = Array({
+      menu("mPuzzle", captions::kPuzzleMenu, {item("mPuzzleNew", captions::kNew, "item")}),
       menu("mOptions", captions::kOptionsMenu,
-           "[" + menu("mOptionsSize", captions::kPuzzleSize, sizes) + "," +
-               item("mOptionsBorders", captions::kAreaBorders, "check") + "]") +
-      "," +
+           {menu("mOptionsSize", captions::kPuzzleSize, sizes),
+            item("mOptionsBorders", captions::kAreaBorders, "check")}),
       menu("mHelp", captions::kHelpMenu,
-           "[" + item("mHelpCopyright", captions::kCopyright, "item") + "," +
-               item("mHelpWebsite", captions::kWebsite, "item") + "," + item("MenuItem1", "", "separator") + "," +
-               item("mHelpAbout", captions::kAbout, "item") + "]") +
-      "]";
-  std::string buttons = "[" + item("btDone", captions::kDone, "button");
-  for (int k = 1; k <= 6; ++k) buttons.append(",").append(item("bt" + std::to_string(k), std::to_string(k), "button"));
-  buttons += "," + item("btClear", captions::kClear, "button") + "," + item("btClearAll", captions::kClearAll, "button") +
-             "," + item("btShow", captions::kShow, "button") + "]";
-  std::string rows = "[";
-  for (int r = 0; r < kMaxSize; ++r) rows.append(r ? "," : "").append(Str(RowName(r + 1)));
-  rows += "]";
+           {item("mHelpCopyright", captions::kCopyright, "item"), item("mHelpWebsite", captions::kWebsite, "item"),
+            item("MenuItem1", "", "separator"), item("mHelpAbout", captions::kAbout, "item")}),
+  });
+  // In their Tab order, and Show, which is no Tab stop.
+  std::vector<std::string> buttons = {item("btDone", captions::kDone, "button")};
+  for (int k = 1; k <= 6; ++k) buttons.push_back(item("bt" + std::to_string(k), std::to_string(k), "button"));
+  for (const auto& [id, caption] : {std::pair{"btClear", captions::kClear}, std::pair{"btClearAll", captions::kClearAll},
+                                    std::pair{"btShow", captions::kShow}})
+    buttons.push_back(item(id, caption, "button"));
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kMaxSize; ++r) rows.push_back(RowName(r));
   return Object({Member("title", Str(kGameTitle)), Member("heading", Str(captions::kHeading)),
-                 Member("rules", lines(RulesLines())), Member("help", lines(HelpLines())),
-                 Member("boardName", Str(kBoardName)), Member("rows", rows), Member("buttons", buttons),
+                 Member("rules", strings(RulesLines())), Member("help", strings(HelpLines())),
+                 Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
                  Member("style", Str(StyleSheet()))});
 }
