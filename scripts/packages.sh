@@ -19,6 +19,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev "${PACKAGING_PACKAGES[
 # Wine, and to make its installer with NSIS.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis)
 
+# To build the browser page with Emscripten and play it in Chromium.
+WEB_PACKAGES=(emscripten nodejs chromium chromium-driver python3-selenium python3-pil)
+
 # ensure_packages PKG...: installs whichever of PKG are not installed yet,
 # through sudo when not root.
 ensure_packages() {
