@@ -48,6 +48,16 @@ using TResults = std::vector<TResult>;
 // Recorded cell count of each area index, as the area partition leaves it.
 using AreaCounts = std::vector<std::int32_t>;
 
+// A whole puzzle as the generation stages leave it. The tables hold the
+// puzzle in their N x N block and 0 elsewhere; `counts` are the areas'
+// recorded cell counts.
+struct MadePuzzle {
+  int size = 0;
+  IntTable solution{}, areas{};
+  TResults results;
+  AreaCounts counts;
+};
+
 // Drawn from by index: 0..1 for areas other than pairs, 0..5 for pairs, so
 // that a pair gets '-' and '/' twice as often as '+' and 'x'.
 inline constexpr std::array<char, 6> Operations = {'+', 'x', '-', '/', '-', '/'};

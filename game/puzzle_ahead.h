@@ -14,16 +14,6 @@
 
 namespace numcage {
 
-// A whole puzzle as the generation stages leave it. The tables hold the
-// puzzle in their N x N block and 0 elsewhere; `counts` are the areas'
-// recorded cell counts.
-struct MadePuzzle {
-  int size = 0;
-  IntTable solution{}, areas{};
-  TResults results;
-  AreaCounts counts;
-};
-
 // One worker thread that makes the puzzle a New at a given size would make
 // from a given state of the random source, and keeps it, with the source's
 // state after it, until it is taken or another puzzle is asked for. It holds

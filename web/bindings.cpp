@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "web/page_ahead.h"
 #include "web/page_game.h"
 
 namespace {
@@ -31,6 +32,9 @@ std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, 
   return game->KeyDown(key, shift, control, alt, meta, onCell);
 }
 void CloseBox() { game->CloseBox(); }
+std::string AheadJob() { return game->AheadJob(); }
+void OfferAhead(const std::string& answer) { game->OfferAhead(answer); }
+bool HasAhead() { return game->HasAhead(); }
 
 }  // namespace
 
@@ -42,4 +46,9 @@ EMSCRIPTEN_BINDINGS(numcage) {
   emscripten::function("clickCell", &ClickCell);
   emscripten::function("keyDown", &KeyDown);
   emscripten::function("closeBox", &CloseBox);
+  emscripten::function("aheadJob", &AheadJob);
+  emscripten::function("offerAhead", &OfferAhead);
+  emscripten::function("hasAhead", &HasAhead);
+  // In the page's worker: the puzzle of a job, made there.
+  emscripten::function("makeAhead", &numcage::web::MakeAhead);
 }

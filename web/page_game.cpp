@@ -115,10 +115,22 @@ void PageGame::CloseBox() {
 void PageGame::mPuzzleNewClick() {
   iSize = iNextSize;
   const int n = iSize;
-  AreaCounts counts{};
-  MakePuzzle(n, aSolution, aAreas, aResults, random_, kProgramStages, &counts);
+  // The puzzle made ahead, when it is this one; else made now: the same
+  // puzzle, and the same state of the source after it, either way.
+  MadePuzzle made;
+  if (HasAhead()) {
+    made = std::move(ahead_->puzzle);
+    random_ = ahead_->after;
+  } else {
+    made.size = n;
+    MakePuzzle(n, made.solution, made.areas, made.results, random_, kProgramStages, &made.counts);
+  }
+  ahead_.reset();
+  aSolution = made.solution;
+  aAreas = made.areas;
+  aResults = std::move(made.results);
   const Table<std::string> boardClues = BoardClues(n, aAreas, aResults);
-  names = CellNames(n, aAreas, aResults, counts);
+  names = CellNames(n, aAreas, aResults, made.counts);
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
       clues[r][c] = boardClues[r][c];
@@ -131,7 +143,23 @@ void PageGame::mPuzzleNewClick() {
   doneEnabled = true;
   clearAllEnabled = true;
   showEnabled = false;
+  AskAhead();
 }
+
+void PageGame::AskAhead() {
+  std::string job = web::AheadJob(iNextSize, random_);
+  if (job == aheadJob_) return;
+  aheadJob_ = std::move(job);
+  ++aheadSerial_;
+  if (!HasAhead()) ahead_.reset();
+}
+
+void PageGame::OfferAhead(const std::string& answer) {
+  std::optional<AheadPuzzle> offered = ReadAhead(answer);
+  if (offered && offered->puzzle.size == iNextSize && offered->from == random_) ahead_ = std::move(offered);
+}
+
+bool PageGame::HasAhead() const { return ahead_ && ahead_->puzzle.size == iNextSize && ahead_->from == random_; }
 
 void PageGame::laGridClick(int row, int col) {
   if (!doneEnabled || row < 0 || row >= iSize || col < 0 || col >= iSize) return;
@@ -197,7 +225,9 @@ void PageGame::btShowClick() {
 }
 
 void PageGame::SetNextSize(int size) {
-  if (size >= kMinSize && size <= kMaxSize) iNextSize = size;
+  if (!IsValidSize(size)) return;
+  iNextSize = size;
+  AskAhead();
 }
 
 void PageGame::mOptionsBordersClick() { bAreaBorders = !bAreaBorders; }
@@ -264,7 +294,8 @@ std::string PageGame::State() const {
                  Member("borders", Bool(bAreaBorders)), Member("clueInset", std::to_string(layout::ClueInset(bAreaBorders))),
                  Member("said", Str(said_)), Member("saidSerial", std::to_string(saidSerial_)), Member("box", box),
                  Member("focus", Str(focus_)), Member("focusSerial", std::to_string(focusSerial_)),
-                 Member("address", Str(address_)), Member("addressSerial", std::to_string(addressSerial_))});
+                 Member("address", Str(address_)), Member("addressSerial", std::to_string(addressSerial_)),
+                 Member("aheadSerial", std::to_string(aheadSerial_))});
 }
 
 std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock) {

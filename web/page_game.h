@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/puzzle.h"
 #include "game/random.h"
+#include "web/page_ahead.h"
 
 namespace numcage::web {
 
@@ -33,6 +35,17 @@ class PageGame {
   std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell);
   // The open box's OK, Return or Escape.
   void CloseBox();
+
+  // The puzzle the next New will make, for the page's worker to make ahead:
+  // AheadJob's job, which changes after every New and size item, as State's
+  // "aheadSerial" says.
+  const std::string& AheadJob() const { return aheadJob_; }
+  // The worker's answer to a job. Kept when it is the puzzle the next New
+  // makes from the source's present state, which New then takes as the
+  // desktop's New takes its worker's; dropped otherwise.
+  void OfferAhead(const std::string& answer);
+  // Whether the next New would take a puzzle made ahead.
+  bool HasAhead() const;
 
   // Everything the page shows, as JSON: the board's cells with their texts,
   // looks and names, the buttons' and items' states, the last announcement,
@@ -74,7 +87,12 @@ class PageGame {
   void Inform(const std::string& title, const std::string& text, std::function<void()> afterwards = {});
   void RequestFocus(const std::string& target);
 
+  void AskAhead();
+
   RandomSource random_;
+  std::optional<AheadPuzzle> ahead_;
+  std::string aheadJob_;
+  int aheadSerial_ = 0;
   // The open box, and what its handler does once the box has closed.
   bool boxOpen_ = false;
   std::string boxTitle_, boxText_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "front/layout.h"
 #include "front/texts.h"
@@ -18,17 +19,56 @@ namespace {
 TEST(PageGame, MakesTheSeededSourcesPuzzlesThroughEveryNew) {
   PageGame page(20261225);
   RandomSource twin(20261225);
-  IntTable solution{}, areas{};
-  TResults results;
+  // The first puzzle comes with the page, at 5 x 5.
+  bool first = true;
   for (const int size : {5, 4, 6, 6, 5}) {
     SCOPED_TRACE(size);
-    if (page.iSize != 0 && size != page.iSize) page.Command("mOptionsSize" + std::to_string(size));
-    if (!(size == 5 && solution[0][0] == 0)) page.Command("mPuzzleNew");
-    MakePuzzle(size, solution, areas, results, twin, kProgramStages);
+    if (!std::exchange(first, false)) {
+      page.Command("mOptionsSize" + std::to_string(size));
+      page.Command("mPuzzleNew");
+    }
+    MadePuzzle made;
+    MakePuzzle(size, made.solution, made.areas, made.results, twin, kProgramStages);
     EXPECT_EQ(page.iSize, size);
-    EXPECT_EQ(page.aSolution, solution);
-    EXPECT_EQ(page.aAreas, areas);
-    EXPECT_EQ(page.aResults, results);
+    EXPECT_EQ(page.aSolution, made.solution);
+    EXPECT_EQ(page.aAreas, made.areas);
+    EXPECT_EQ(page.aResults, made.results);
+  }
+}
+
+// The worker's puzzle, made from the job the page gives it, is the one New
+// would make; New takes it only for the state and size it was made from.
+TEST(PageGame, NewTakesThePuzzleMadeAheadOnlyWhenItIsTheNextOne) {
+  PageGame page(77), twin(77);
+  page.Command("mOptionsSize6");
+  twin.Command("mOptionsSize6");
+  const std::string job = page.AheadJob();
+  const std::string answer = MakeAhead(job);
+  ASSERT_FALSE(answer.empty());
+  page.Command("mOptionsSize4");
+  page.OfferAhead(answer);
+  EXPECT_FALSE(page.HasAhead()) << "made for 6 x 6, and 4 x 4 is chosen now";
+  page.Command("mOptionsSize6");
+  EXPECT_EQ(page.AheadJob(), job);
+  page.OfferAhead(answer);
+  EXPECT_TRUE(page.HasAhead());
+  page.Command("mPuzzleNew");
+  twin.Command("mPuzzleNew");
+  EXPECT_FALSE(page.HasAhead());
+  EXPECT_EQ(page.aSolution, twin.aSolution);
+  EXPECT_EQ(page.aAreas, twin.aAreas);
+  EXPECT_EQ(page.aResults, twin.aResults);
+  EXPECT_EQ(page.names, twin.names);
+  // An old answer, from the state before that New, is for no New now.
+  page.OfferAhead(answer);
+  EXPECT_FALSE(page.HasAhead());
+  page.Command("mPuzzleNew");
+  twin.Command("mPuzzleNew");
+  EXPECT_EQ(page.aSolution, twin.aSolution) << "the source went on from the puzzle taken";
+  for (const char* bad : {"", "6", "6 00", "x y z", "7 00 00"}) {
+    page.OfferAhead(bad);
+    EXPECT_FALSE(page.HasAhead()) << bad;
+    EXPECT_EQ(MakeAhead(bad), "") << bad;
   }
 }
 

@@ -15,6 +15,10 @@ SCENARIO is one of:
     borders   Area borders drawn and removed, read from the pixels
     phone     a whole puzzle by taps on a 390 x 844 touch screen, with
               everything within its width
+    ahead     the puzzles made ahead by the page's worker, through News and
+              size items with and without pauses, a New clicked while the
+              worker is busy, and a page whose worker cannot start: the
+              same puzzles each time, and puzzle-dump's at one size
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
@@ -90,7 +94,7 @@ def board_clues(puzzle):
 
 
 class Page:
-    def __init__(self, page, seed, phone=False):
+    def __init__(self, page, seed, phone=False, no_worker=False):
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -111,6 +115,9 @@ class Page:
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                        options=options)
         self.url = "file://" + self.path
+        if no_worker:
+            # A browser that starts no worker for the page.
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "window.Worker = undefined;"})
         self.driver.get(self.url + "#seed=%d" % seed)
         if not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
             raise SystemExit("FAIL: the page drew no board")
@@ -390,6 +397,62 @@ def play_phone(page, puzzle):
     check(not errors, "no console error: %r" % errors)
 
 
+def board_of(page):
+    """The board as the game shows it: every cell's name, colour and clue."""
+    state = page.state()
+    return [[(c["label"], c["fill"], c["clue"]) for c in row] for row in state["cells"]]
+
+
+def play_ahead(page_file, seed, puzzles):
+    # Each step: a size item or New, and whether to wait until the worker
+    # has nothing left to make before the next step.
+    steps = [("mOptionsSize6", False), ("mPuzzleNew", False), ("mPuzzleNew", True), ("mOptionsSize4", True),
+             ("mPuzzleNew", False), ("mOptionsSize6", False), ("mOptionsSize5", False), ("mPuzzleNew", True),
+             ("mOptionsSize6", True), ("mPuzzleNew", True), ("mPuzzleNew", False)]
+    runs = {}
+    for worker in (True, False):
+        page = Page(page_file, seed, no_worker=not worker)
+        try:
+            boards, waited = [board_of(page)], False
+            for item, pause in steps:
+                if item != "mPuzzleNew":
+                    page.click(page.button("mOptions"))
+                    page.click(page.button("mOptionsSize"))
+                    page.click(page.button(item))
+                else:
+                    page.click(page.button("mPuzzle"))
+                    page.click(page.button("mPuzzleNew"))
+                    waited = waited or page.js("return Page.waiting()")
+                    check(bool(wait_for(lambda: not page.js("return Page.waiting()"), 30)),
+                          "New has its puzzle (worker %s)" % ("on" if worker else "off"))
+                    boards.append(board_of(page))
+                if pause and worker:
+                    check(bool(wait_for(lambda: page.js("return Module.hasAhead()"), 30)),
+                          "after %s, the worker makes the next puzzle ahead" % item)
+            runs[worker] = boards
+            if worker:
+                check(waited, "a New clicked while the worker was making its puzzle waited for it")
+                check(bool(wait_for(lambda: page.js("return Module.hasAhead()"), 30)),
+                      "at the end, the worker makes the next puzzle ahead")
+            else:
+                check(not page.js("return Page.waiting()"), "with no worker, no New waits")
+            errors = page.console_errors()
+            check(not errors, "no console error (worker %s): %r" % ("on" if worker else "off", errors))
+        finally:
+            page.close()
+    check(runs[True] == runs[False], "the same %d puzzles with the worker and without it" % len(runs[True]))
+    # At one size, the puzzles taken ahead are puzzle-dump's.
+    page = Page(page_file, seed)
+    try:
+        for k, puzzle in enumerate(puzzles[1:], 2):
+            wait_for(lambda: page.js("return Module.hasAhead()"), 30)
+            page.click(page.button("mPuzzle"))
+            page.click(page.button("mPuzzleNew"))
+            same_board(page, puzzle, [[0] * 5 for _ in range(5)], "New %d, its puzzle made ahead: puzzle-dump's" % (k - 1))
+    finally:
+        page.close()
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -397,6 +460,13 @@ def main():
     page_file, puzzle_dump, scenario = sys.argv[1:]
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
+    if scenario == "ahead":
+        try:
+            play_ahead(page_file, seed, puzzles)
+        except WebDriverException as e:
+            check(False, "the browser: %s" % e.msg)
+        print("%d failures" % failures)
+        return 1 if failures else 0
     page = Page(page_file, seed, phone=scenario == "phone")
     try:
         if scenario == "mouse":
