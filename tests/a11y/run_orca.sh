@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# run_orca.sh PROGRAM: on the X server in DISPLAY, brings up what a blind
-# player's desktop has, each part private to this run: a session D-Bus, the
-# AT-SPI bus, speech-dispatcher speaking with espeak-ng into a sound file
-# (there is no sound card), and Orca, Debian's screen reader, with its debug
-# log; then runs orca_play.py, which plays PROGRAM by what Orca speaks.
-# Fails, saying why, when any part cannot be brought up.
+# run_orca.sh PROGRAM [PLAYER]: on the X server in DISPLAY, brings up what a
+# blind player's desktop has, each part private to this run: a session
+# D-Bus, the AT-SPI bus, speech-dispatcher speaking with espeak-ng into a
+# sound file (there is no sound card), and Orca, Debian's screen reader,
+# with its debug log; then runs PLAYER PROGRAM ORCA_LOG (orca_play.py unless
+# told), which plays PROGRAM by what Orca speaks. Fails, saying why, when
+# any part cannot be brought up.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
+player=${2:-$here/orca_play.py}
 fail() { echo "orca: FAIL: $*" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || fail "no X server (DISPLAY)"
 for tool in dbus-run-session dbus-send xdotool orca speech-dispatcher; do
@@ -49,7 +51,7 @@ cat >"$dir/prefs/user-settings.conf" <<PREFS
  "pronunciations": {}, "keybindings": {}}
 PREFS
 
-export here launcher program dir
+export here launcher program player dir
 exec dbus-run-session -- bash -c '
   set -euo pipefail
   pids=()
@@ -83,7 +85,7 @@ runpy.run_path(\"/usr/bin/orca\", run_name=\"__main__\")
   poll 20 grep -qs "SPEECH OUTPUT: .Screen reader on" "$ORCA_LOG" ||
     { echo "orca: FAIL: Orca did not start: $(tail -n 20 "$dir/orca.out")" >&2; exit 1; }
   status=0
-  /usr/bin/python3 "$here/orca_play.py" "$program" "$ORCA_LOG" || status=$?
+  /usr/bin/python3 "$player" "$program" "$ORCA_LOG" || status=$?
   if [ $status -eq 0 ] && [ ! -s "$SPEECH_FILE" ]; then
     echo "orca: FAIL: speech-dispatcher wrote no sound to $SPEECH_FILE" >&2
     status=1

@@ -254,9 +254,10 @@ def play_by_keys(page, puzzle):
     page.keys(Keys.TAB)
     check(page.focused_id() == "mPuzzle", "Tab: the menu bar (%r)" % page.focused_id())
     page.keys(Keys.TAB)
-    check(page.focused_id() == "laGrid00", "Tab: the board, one stop (%r)" % page.focused_id())
+    check(page.focused_id() == "board", "Tab: the board, one stop: the grid, as nothing is selected (%r)"
+          % page.focused_id())
     nodes = ax_nodes(page)
-    check(("grid", "Board", False) in nodes, "the accessibility tree has a grid called Board")
+    check(any(role == "grid" and name == "Board" for role, name, _ in nodes), "the accessibility tree has a grid called Board")
     rows = [name for role, name, _ in nodes if role == "row"]
     check(rows == ["Row %d" % r for r in range(1, n + 1)], "its rows are named by their numbers: %r" % rows)
     cells = [name for role, name, _ in nodes if role == "gridcell"]

@@ -1,0 +1,153 @@
+"""Plays a whole 4 x 4 puzzle on the browser page as a blind player does:
+with keys alone, knowing nothing but what Orca speaks, in Debian's Chromium
+shown on the X server.
+
+    page_by_ear.py PAGE ORCA_LOG
+
+Run by tests/a11y/run_orca.sh, with Orca running and writing its debug log
+to ORCA_LOG. Opens PAGE from a folder of its own in a Chromium window and
+gives it the keyboard, then: chooses 4 x 4 and New through the menu bar;
+Tabs into the board and walks over every cell with the arrows, hearing each
+one's place, area and clue and its number; works out and solves the puzzle
+from what it heard; enters the solution, hearing each number land, and one
+Clear; Tabs to Done and hears the verdict; then on a new puzzle judged
+wrong, hears the verdict and Show, and what Show does.
+Exits 0 when every check passes, 1 with the reason on standard error."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+import by_ear  # noqa: E402
+from orca_play import Orca, fail, key, number  # noqa: E402
+
+NOT_SOLVED = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
+
+
+def browser(page, folder):
+    path = os.path.join(folder, "numcage.html")
+    shutil.copy(page, path)
+    command = [shutil.which("chromium") or "/usr/bin/chromium", "--no-first-run", "--no-default-browser-check",
+               "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--force-renderer-accessibility", "--user-data-dir=" + os.path.join(folder, "profile"),
+               "--window-position=0,0", "--window-size=1200,800",
+               # A fragment in the address: Orca then does not read the whole page out on load.
+               "file://%s#seed=20261225" % path]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        command.insert(1, "--no-sandbox")  # Chromium refuses to start as root without it
+    return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def main():
+    page, log = sys.argv[1], sys.argv[2]
+    orca = Orca(log)
+    folder = tempfile.mkdtemp()
+    chromium = browser(page, folder)
+    try:
+        play(chromium, orca)
+    finally:
+        chromium.kill()
+        chromium.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def said(value):
+    """How a number or a Clear that lands is spoken: the live region's
+    message, with the no-break space that tells a repeat apart, or not."""
+    return re.escape(value or "empty") + "\u00a0?"
+
+
+def play(chromium, orca):
+    window = None
+    deadline = time.monotonic() + 30
+    while not window and time.monotonic() < deadline:
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Numcage"],
+                                capture_output=True, text=True).stdout.split()
+        time.sleep(0.2)
+    if not window:
+        fail("the page's window did not appear")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[-1]], check=True)
+    orca.hear(r"Finished loading Numcage\.", timeout=30)
+    orca.quiet(1.0, timeout=30)
+
+    # Options > Puzzle size > 4 x 4, then Puzzle > New, by the menu bar.
+    key("Tab")
+    orca.hear(r"Puzzle collapsed\.")
+    key("Right")
+    orca.hear(r"Options collapsed\.")
+    key("Down")
+    orca.hear(r"Puzzle size collapsed\.")
+    key("Right")
+    orca.hear(r"4 x 4 not selected radio menu item\.")
+    key("Return")
+    orca.hear(r"Puzzle collapsed\.")
+    key("Down")
+    orca.hear(r"New\.")
+    key("Return")
+    orca.hear(r"New puzzle, 4 by 4")
+
+    # Into the board, and over every cell like a snake: each heard on
+    # arrival with its place, area, clue and number.
+    key("Tab")
+    orca.hear(r"table with 4 rows 4 columns\.")
+    n = 4
+    walk = [(r, c if r % 2 == 0 else n - 1 - c) for r in range(n) for c in range(n)]
+    names = {}
+    for i, (r, c) in enumerate(walk):
+        key("Right" if i == 0 else "Down" if walk[i - 1][0] != r else ("Right" if r % 2 == 0 else "Left"))
+        names[(r + 1, c + 1)] = orca.hear(r"(Row %d, column %d, .*), empty\." % (r + 1, c + 1)).group(1)
+    try:
+        n, areas = by_ear.areas_from_names(names)
+        grid = by_ear.solve(n, areas)
+    except by_ear.Unheard as e:
+        fail(str(e))
+
+    # Back along the snake, writing each number as it lands; one Clear.
+    for i, (r, c) in enumerate(reversed(walk)):
+        if i:
+            previous = walk[len(walk) - i]
+            key("Up" if previous[0] != r else ("Left" if r % 2 == 0 else "Right"))
+            orca.hear(re.escape(names[(r + 1, c + 1)]) + r", empty\.")
+        key(str(grid[(r, c)]))
+        orca.hear(said(str(grid[(r, c)])))
+        if i == 0:
+            key("BackSpace")
+            orca.hear(said(None))
+            key(str(grid[(r, c)]))
+            orca.hear(said(str(grid[(r, c)])))
+    orca.quiet()
+
+    key("Tab")
+    orca.hear(r"Done push button\.")
+    key("space")
+    orca.hear(r".*" + re.escape(by_ear.SOLVED_TEXT))
+    key("Return")
+    orca.quiet()
+
+    # A new puzzle, judged empty: the verdict, then Show.
+    key("shift+Tab")
+    key("shift+Tab")
+    orca.hear(r"Puzzle collapsed\.")
+    key("Down")
+    orca.hear(r"New\.")
+    key("Return")
+    orca.hear(r"New puzzle, 4 by 4")
+    key("Tab")
+    orca.hear(r"Done push button\.")
+    key("space")
+    orca.hear(r".*" + re.escape(NOT_SOLVED))
+    key("Return")
+    orca.hear(r"Show push button\.")
+    key("space")
+    orca.hear(r"Solution shown")
+    print("page by ear: a 4 x 4 puzzle of %d areas (%s) heard, solved and entered with Orca; Show heard"
+          % (len(areas), " ".join("%d%s" % a["clue"] for a in areas)))
+
+
+if __name__ == "__main__":
+    main()
