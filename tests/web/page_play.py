@@ -94,7 +94,7 @@ def board_clues(puzzle):
 
 
 class Page:
-    def __init__(self, page, seed, phone=False, no_worker=False):
+    def __init__(self, page, seed, phone=False, no_worker=False, first_script=None):
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -118,6 +118,9 @@ class Page:
         if no_worker:
             # A browser that starts no worker for the page.
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "window.Worker = undefined;"})
+        if first_script:
+            # Runs before anything of the page's own.
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": first_script})
         self.driver.get(self.url + "#seed=%d" % seed)
         if not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
             raise SystemExit("FAIL: the page drew no board")
