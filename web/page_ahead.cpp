@@ -1,7 +1,9 @@
 #include "web/page_ahead.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 #include <type_traits>
 
 #include "game/generator.h"
@@ -35,55 +37,83 @@ bool FromHex(const std::string& hex, RandomSource& source) {
   return true;
 }
 
+// Reads the words of a text one at a time, as numbers or as words.
+class Words {
+ public:
+  explicit Words(const std::string& text) : rest_(text) {}
+  bool Word(std::string& word) {
+    const std::size_t start = rest_.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    rest_.remove_prefix(start);
+    const std::size_t end = std::min(rest_.find(' '), rest_.size());
+    word.assign(rest_.substr(0, end));
+    rest_.remove_prefix(end);
+    return true;
+  }
+  template <class T>
+  bool Number(T& value) {
+    std::string word;
+    if (!Word(word)) return false;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc{} && end == word.data() + word.size();
+  }
+
+ private:
+  std::string_view rest_;
+};
+
 }  // namespace
 
 std::string AheadJob(int size, const RandomSource& source) { return std::to_string(size) + " " + Hex(source); }
 
 std::string MakeAhead(const std::string& job) {
-  std::istringstream in(job);
+  Words in(job);
   int size = 0;
   std::string hex;
   RandomSource from;
-  if (!(in >> size >> hex) || !IsValidSize(size) || !FromHex(hex, from)) return {};
+  if (!in.Number(size) || !in.Word(hex) || !IsValidSize(size) || !FromHex(hex, from)) return {};
   RandomSource after = from;
   MadePuzzle made;
   made.size = size;
   MakePuzzle(size, made.solution, made.areas, made.results, after, kProgramStages, &made.counts);
-  std::ostringstream out;
-  out << size << ' ' << hex << ' ' << Hex(after);
+  std::string out = std::to_string(size) + " " + hex + " " + Hex(after);
+  auto put = [&out](long long v) { out.append(" ").append(std::to_string(v)); };
   for (const IntTable* table : {&made.solution, &made.areas})
     for (const auto& row : *table)
-      for (const std::int32_t v : row) out << ' ' << v;
-  out << ' ' << made.results.size();
-  for (const TResult& r : made.results) out << ' ' << static_cast<int>(r.Operation) << ' ' << r.Value;
-  out << ' ' << made.counts.size();
-  for (const std::int32_t count : made.counts) out << ' ' << count;
-  return out.str();
+      for (const std::int32_t v : row) put(v);
+  put(static_cast<long long>(made.results.size()));
+  for (const TResult& r : made.results) {
+    put(r.Operation);
+    put(r.Value);
+  }
+  put(static_cast<long long>(made.counts.size()));
+  for (const std::int32_t count : made.counts) put(count);
+  return out;
 }
 
 std::optional<AheadPuzzle> ReadAhead(const std::string& answer) {
-  std::istringstream in(answer);
+  Words in(answer);
   AheadPuzzle ahead;
   std::string from, after;
-  if (!(in >> ahead.puzzle.size >> from >> after) || !IsValidSize(ahead.puzzle.size) ||
+  if (!in.Number(ahead.puzzle.size) || !in.Word(from) || !in.Word(after) || !IsValidSize(ahead.puzzle.size) ||
       !FromHex(from, ahead.from) || !FromHex(after, ahead.after))
     return std::nullopt;
   for (IntTable* table : {&ahead.puzzle.solution, &ahead.puzzle.areas})
     for (auto& row : *table)
       for (std::int32_t& v : row)
-        if (!(in >> v)) return std::nullopt;
+        if (!in.Number(v)) return std::nullopt;
   std::size_t results = 0, counts = 0;
-  if (!(in >> results) || results > kMaxSize * kMaxSize) return std::nullopt;
+  if (!in.Number(results) || results > kMaxSize * kMaxSize) return std::nullopt;
   ahead.puzzle.results.resize(results);
   for (TResult& r : ahead.puzzle.results) {
     int operation = 0;
-    if (!(in >> operation >> r.Value)) return std::nullopt;
+    if (!in.Number(operation) || !in.Number(r.Value)) return std::nullopt;
     r.Operation = static_cast<char>(operation);
   }
-  if (!(in >> counts) || counts > kMaxSize * kMaxSize) return std::nullopt;
+  if (!in.Number(counts) || counts > kMaxSize * kMaxSize) return std::nullopt;
   ahead.puzzle.counts.resize(counts);
   for (std::int32_t& count : ahead.puzzle.counts)
-    if (!(in >> count)) return std::nullopt;
+    if (!in.Number(count)) return std::nullopt;
   return ahead;
 }
 
