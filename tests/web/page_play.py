@@ -407,6 +407,20 @@ def board_of(page):
     return [[(c["label"], c["fill"], c["clue"]) for c in row] for row in state["cells"]]
 
 
+# Holds the jobs the page gives its worker while window.holdJobs is set, so
+# that a test knows the worker is busy; releaseJobs() hands them on.
+HOLD_JOBS = """
+const RealWorker = window.Worker;
+window.holdJobs = false;
+window.Worker = function (url) {
+  const worker = new RealWorker(url), post = worker.postMessage.bind(worker), held = [];
+  worker.postMessage = job => window.holdJobs ? held.push(job) : post(job);
+  window.releaseJobs = () => { window.holdJobs = false; held.splice(0).forEach(job => post(job)); };
+  return worker;
+};
+"""
+
+
 def play_ahead(page_file, seed, puzzles):
     # Each step: a size item or New, and whether to wait until the worker
     # has nothing left to make before the next step.
@@ -415,10 +429,13 @@ def play_ahead(page_file, seed, puzzles):
              ("mOptionsSize6", True), ("mPuzzleNew", True), ("mPuzzleNew", False)]
     runs = {}
     for worker in (True, False):
-        page = Page(page_file, seed, no_worker=not worker)
+        page = Page(page_file, seed, no_worker=not worker, first_script=HOLD_JOBS if worker else None)
         try:
             boards, waited = [board_of(page)], False
-            for item, pause in steps:
+            if worker:
+                # The first size item's puzzle is still being made when New comes.
+                page.js("window.holdJobs = true")
+            for step, (item, pause) in enumerate(steps):
                 if item != "mPuzzleNew":
                     page.click(page.button("mOptions"))
                     page.click(page.button("mOptionsSize"))
@@ -426,9 +443,15 @@ def play_ahead(page_file, seed, puzzles):
                 else:
                     page.click(page.button("mPuzzle"))
                     page.click(page.button("mPuzzleNew"))
-                    waited = waited or page.js("return Page.waiting()")
+                    if worker and step == 1:
+                        waited = page.js("return Page.waiting()")
+                        # Typed ahead of the New that waits: lands on its board.
+                        page.keys(Keys.ARROW_RIGHT, "2")
+                        page.js("window.releaseJobs()")
                     check(bool(wait_for(lambda: not page.js("return Page.waiting()"), 30)),
                           "New has its puzzle (worker %s)" % ("on" if worker else "off"))
+                    if not worker and step == 1:
+                        page.keys(Keys.ARROW_RIGHT, "2")
                     boards.append(board_of(page))
                 if pause and worker:
                     check(bool(wait_for(lambda: page.js("return Module.hasAhead()"), 30)),
