@@ -603,6 +603,19 @@ int Keys(const std::wstring& program, std::uint32_t seed) {
   Key(VK_RIGHT);
   Check(WaitFor([&] { return game.Focus() == game.Cell(0, 1); }, 5000), "and the arrows go on from it");
 
+  // With the focus on nothing at all, the keys are still the board's.
+  const DWORD gameThread = GetWindowThreadProcessId(game.window, nullptr);
+  AttachThreadInput(GetCurrentThreadId(), gameThread, TRUE);
+  SetFocus(nullptr);
+  AttachThreadInput(GetCurrentThreadId(), gameThread, FALSE);
+  if (Check(WaitFor([&] { return game.Focus() == nullptr; }, 5000), "the focus taken off every control")) {
+    Key(VK_RIGHT);
+    Check(WaitFor([&] { return game.Focus() == game.Cell(0, 2); }, 5000), "with no focus, an arrow still moves on");
+    Key(static_cast<WORD>('0' + twin.solution[0][2]));
+    entered[0][2] = twin.solution[0][2];
+    WaitForBoard(game, twin, entered, "and a digit still writes");
+  }
+
   Key(VK_F4, true);
   ExpectEnd(game, "Alt+F4");
   return 0;
