@@ -29,6 +29,14 @@ from orca_play import Orca, fail, key, number  # noqa: E402
 NOT_SOLVED = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
 
 
+class PageOrca(Orca):
+    """Orca over Chromium now and then goes quiet for some seconds, its log
+    too, before it carries on with what it was given: it is waited for."""
+
+    def hear(self, wanted, timeout=40):
+        return super().hear(wanted, timeout)
+
+
 def browser(page, folder):
     path = os.path.join(folder, "numcage.html")
     shutil.copy(page, path)
@@ -45,7 +53,7 @@ def browser(page, folder):
 
 def main():
     page, log = sys.argv[1], sys.argv[2]
-    orca = Orca(log)
+    orca = PageOrca(log)
     folder = tempfile.mkdtemp()
     chromium = browser(page, folder)
     try:
@@ -60,6 +68,14 @@ def said(value):
     """How a number or a Clear that lands is spoken: the live region's
     message, with the no-break space that tells a repeat apart, or not."""
     return re.escape(value or "empty") + "\u00a0?"
+
+
+def verdict(orca, text):
+    """The box heard with its title and text, once."""
+    orca.hear(r"Numcage(?: dialog)? " + re.escape(text))
+    again = [said for said in orca.quiet() if text in said]
+    if again:
+        fail("the box was read again: %r" % again)
 
 
 def play(chromium, orca):
@@ -125,7 +141,7 @@ def play(chromium, orca):
     key("Tab")
     orca.hear(r"Done push button\.")
     key("space")
-    orca.hear(r".*" + re.escape(by_ear.SOLVED_TEXT))
+    verdict(orca, by_ear.SOLVED_TEXT)
     key("Return")
     orca.quiet()
 
@@ -140,7 +156,7 @@ def play(chromium, orca):
     key("Tab")
     orca.hear(r"Done push button\.")
     key("space")
-    orca.hear(r".*" + re.escape(NOT_SOLVED))
+    verdict(orca, NOT_SOLVED)
     key("Return")
     orca.hear(r"Show push button\.")
     key("space")
