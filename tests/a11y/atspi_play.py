@@ -39,7 +39,7 @@ from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
 
 import by_ear  # noqa: E402
-from by_ear import CELL_NAME, SOLVED_TEXT  # noqa: E402
+from by_ear import CELL_NAME, NOT_SOLVED_TEXT, SOLVED_TEXT  # noqa: E402
 
 
 def fail(message):
@@ -238,15 +238,10 @@ def with_keys(game):
     grid = by_ear.solve(n, areas)
     # The first arrow selects the top-left cell; then the rows are walked
     # like a snake, writing each number.
-    strokes = ["Down"]
-    for r in range(n):
-        columns = range(n) if r % 2 == 0 else range(n - 1, -1, -1)
-        for i, c in enumerate(columns):
-            if i:
-                strokes.append("Right" if r % 2 == 0 else "Left")
-            strokes.append(str(grid[(r, c)]))
-        if r + 1 < n:
-            strokes.append("Down")
+    walk = by_ear.snake(n)
+    strokes = []
+    for i, cell in enumerate(walk):
+        strokes += ["Down" if i == 0 else by_ear.arrow(walk[i - 1], cell), str(grid[cell])]
     keys(game, *strokes)
     for (r, c), v in grid.items():
         if not wait_for(lambda: cells[(r + 1, c + 1)].description == str(v), 5):
@@ -276,7 +271,6 @@ def with_keys(game):
     print("atspi play: %d x %d puzzle solved with %d key strokes" % (n, n, len(strokes)))
 
 
-NOT_SOLVED_TEXT = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
 INT_MIN = -2147483648
 
 

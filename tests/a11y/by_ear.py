@@ -8,6 +8,20 @@ import re
 CELL_NAME = re.compile(
     r"^Row ([1-6]), column ([1-6]), area (\d+) of (\d+), (\d+)([+x/-]), (\d+) cells$")
 SOLVED_TEXT = "You have successfully solved this Numcage puzzle!"
+NOT_SOLVED_TEXT = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
+
+
+def snake(n):
+    """The cells of an n x n board, (row, column) from 0, in the order a
+    player walks them with the arrows: along each row, turning down at its
+    end into the next, which is walked the other way."""
+    return [(r, c if r % 2 == 0 else n - 1 - c) for r in range(n) for c in range(n)]
+
+
+def arrow(cell, neighbour):
+    """The arrow key ("Up", "Down", "Left", "Right") from `cell` to `neighbour`."""
+    step = (neighbour[0] - cell[0], neighbour[1] - cell[1])
+    return {(-1, 0): "Up", (1, 0): "Down", (0, -1): "Left", (0, 1): "Right"}[step]
 
 
 class Unheard(Exception):

@@ -146,13 +146,13 @@ def play(game, orca):
     # The first arrow selects the top-left cell; then the rows are walked like
     # a snake. Each step is heard as the cell's name, then its number.
     n = 4
-    walk = [(r, c if r % 2 == 0 else n - 1 - c) for r in range(n) for c in range(n)]
+    walk = by_ear.snake(n)
     names = {}
     key("Down")
     orca.hear(r"table with %d rows %d columns" % (n, n))
     for i, (r, c) in enumerate(walk):
         if i:
-            key("Down" if walk[i - 1][0] != r else ("Right" if r % 2 == 0 else "Left"))
+            key(by_ear.arrow(walk[i - 1], (r, c)))
         name = orca.hear(r"Row \d, column \d, .*\.").group(0)[:-1]
         orca.hear(number(None))
         names[(r + 1, c + 1)] = name
@@ -165,8 +165,7 @@ def play(game, orca):
     # Back along the snake from its end, writing each number as it goes.
     for i, (r, c) in enumerate(reversed(walk)):
         if i:
-            previous = walk[len(walk) - i]
-            key("Up" if previous[0] != r else ("Left" if r % 2 == 0 else "Right"))
+            key(by_ear.arrow(walk[len(walk) - i], (r, c)))
             orca.hear(re.escape(names[(r + 1, c + 1)]) + r"\.")
             orca.hear(number(None))
         key(str(grid[(r, c)]))

@@ -24,9 +24,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 import by_ear  # noqa: E402
-from orca_play import Orca, fail, key, number  # noqa: E402
+from orca_play import Orca, fail, key  # noqa: E402
 
-NOT_SOLVED = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
 
 
 class PageOrca(Orca):
@@ -78,6 +77,15 @@ def verdict(orca, text):
         fail("the box was read again: %r" % again)
 
 
+def new_by_the_menu_bar(orca):
+    """From the Puzzle menu's title on the bar: Down to New, Return, and the
+    new board announced."""
+    key("Down")
+    orca.hear(r"New\.")
+    key("Return")
+    orca.hear(r"New puzzle, 4 by 4")
+
+
 def play(chromium, orca):
     window = None
     deadline = time.monotonic() + 30
@@ -102,20 +110,17 @@ def play(chromium, orca):
     orca.hear(r"4 x 4 not selected radio menu item\.")
     key("Return")
     orca.hear(r"Puzzle collapsed\.")
-    key("Down")
-    orca.hear(r"New\.")
-    key("Return")
-    orca.hear(r"New puzzle, 4 by 4")
+    new_by_the_menu_bar(orca)
 
     # Into the board, and over every cell like a snake: each heard on
     # arrival with its place, area, clue and number.
     key("Tab")
     orca.hear(r"table with 4 rows 4 columns\.")
     n = 4
-    walk = [(r, c if r % 2 == 0 else n - 1 - c) for r in range(n) for c in range(n)]
+    walk = by_ear.snake(n)
     names = {}
     for i, (r, c) in enumerate(walk):
-        key("Right" if i == 0 else "Down" if walk[i - 1][0] != r else ("Right" if r % 2 == 0 else "Left"))
+        key("Right" if i == 0 else by_ear.arrow(walk[i - 1], (r, c)))
         names[(r + 1, c + 1)] = orca.hear(r"(Row %d, column %d, .*), empty\." % (r + 1, c + 1)).group(1)
     try:
         n, areas = by_ear.areas_from_names(names)
@@ -126,8 +131,7 @@ def play(chromium, orca):
     # Back along the snake, writing each number as it lands; one Clear.
     for i, (r, c) in enumerate(reversed(walk)):
         if i:
-            previous = walk[len(walk) - i]
-            key("Up" if previous[0] != r else ("Left" if r % 2 == 0 else "Right"))
+            key(by_ear.arrow(walk[len(walk) - i], (r, c)))
             orca.hear(re.escape(names[(r + 1, c + 1)]) + r", empty\.")
         key(str(grid[(r, c)]))
         orca.hear(said(str(grid[(r, c)])))
@@ -149,14 +153,11 @@ def play(chromium, orca):
     key("shift+Tab")
     key("shift+Tab")
     orca.hear(r"Puzzle collapsed\.")
-    key("Down")
-    orca.hear(r"New\.")
-    key("Return")
-    orca.hear(r"New puzzle, 4 by 4")
+    new_by_the_menu_bar(orca)
     key("Tab")
     orca.hear(r"Done push button\.")
     key("space")
-    verdict(orca, NOT_SOLVED)
+    verdict(orca, by_ear.NOT_SOLVED_TEXT)
     key("Return")
     orca.hear(r"Show push button\.")
     key("space")

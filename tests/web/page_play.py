@@ -41,8 +41,11 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-SOLVED = "You have successfully solved this Numcage puzzle!"
-NOT_SOLVED = "Sorry. Your numbers are no valid solution of this Numcage puzzle !"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+import by_ear  # noqa: E402
+
+ARROWS = {"Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT}
+from by_ear import NOT_SOLVED_TEXT as NOT_SOLVED, SOLVED_TEXT as SOLVED  # noqa: E402
 failures = 0
 
 
@@ -237,18 +240,11 @@ def ax_nodes(page):
 
 def snake(n, solution):
     """The keys that enter `solution` from nothing selected: the first arrow
-    selects the top-left cell, then along each row, turning down at its end."""
+    selects the top-left cell, then the board is walked as by_ear.snake has it."""
+    walk = by_ear.snake(n)
     strokes = []
-    for r in range(n):
-        cols = list(range(n)) if r % 2 == 0 else list(range(n - 1, -1, -1))
-        for i, c in enumerate(cols):
-            if r == 0 and i == 0:
-                strokes.append(Keys.ARROW_RIGHT)
-            elif i == 0:
-                strokes.append(Keys.ARROW_DOWN)
-            else:
-                strokes.append(Keys.ARROW_RIGHT if r % 2 == 0 else Keys.ARROW_LEFT)
-            strokes.append(str(solution[r][c]))
+    for i, (r, c) in enumerate(walk):
+        strokes += [ARROWS["Right" if i == 0 else by_ear.arrow(walk[i - 1], (r, c))], str(solution[r][c])]
     return strokes
 
 
