@@ -218,16 +218,10 @@ LRESULT NumcageWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, Ref(kMemoColour));
       return reinterpret_cast<LRESULT>(memoBrush_);
     }
-    case WM_ACTIVATE:
-      // As a dialog box does: the control that had the focus has it again
-      // when the window comes back.
-      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) {
-        SetFocus(FocusToGiveBack());
-        return 0;
-      }
-      break;
     case WM_SETFOCUS:
-      // The window itself takes no keys: its control does.
+      // The window itself takes no keys: its control does. Activating the
+      // window (after a minimise, another window or a box) gives the window
+      // the focus, so the control that had it has it again, as in a dialog box.
       if (HWND control = FocusToGiveBack()) SetFocus(control);
       return 0;
     case WM_CLOSE:
