@@ -57,9 +57,9 @@ void BM_NewCommand(benchmark::State& state) {
   for (auto _ : state) {
     ms.clear();
     handler.clear();
-    drawsBefore = window.random.Drawn();
+    drawsBefore = window.room.random.Drawn();
     for (int i = 0; i < commands; ++i) {
-      if (mode == kSynchronous) window.puzzleAhead.Stop();
+      if (mode == kSynchronous) window.puzzleAhead.worker.Stop();
       if (mode == kPause) RunEventLoopFor(pauseMs);
       const auto t0 = Clock::now();
       window.mPuzzleNew->trigger();
@@ -79,7 +79,7 @@ void BM_NewCommand(benchmark::State& state) {
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);
   state.counters["max_ms"] = ms.back();
-  state.counters["draws/puzzle"] = double(window.random.Drawn() - drawsBefore) / commands;
+  state.counters["draws/puzzle"] = double(window.room.random.Drawn() - drawsBefore) / commands;
   state.SetLabel(mode == kSynchronous ? "synchronous" : mode == kNoPause ? "no pause" : "pause");
 }
 BENCHMARK(BM_NewCommand)

@@ -1,6 +1,6 @@
-// The game's one window: the puzzle state, the controls and every handler.
-// Its parts live in rooms of their own: numcage_u1.cpp has the state's
-// handlers, window_build.cpp builds the controls and the menu,
+// The game's one window on Qt: its controls, which draw the room of play
+// and forward the player's clicks, keys and items to it. numcage_u1.cpp
+// draws the room, window_build.cpp builds the controls and the menu,
 // window_keys.cpp runs the board's keys and window_placement.h keeps the
 // frame on the desktop.
 #pragma once
@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "game/puzzle.h"
-#include "game/puzzle_ahead.h"
-#include "game/random.h"
+#include "play/play_room.h"
+#include "play/thread_ahead.h"
 #include "ui/cell_accessible.h"
 #include "ui/shell.h"
 #include "ui/widgets.h"
@@ -32,13 +32,12 @@ class FramePlacement;
 using ShapeTable = Table<TShape*>;
 using TextTable = Table<TStaticText*>;
 using ClueTable = Table<TLabel*>;
-using ColourTable = Table<TColor>;
 
 // Milliseconds since the system started, cut to 32 bits: the seed of a new
 // window's random source.
 std::uint32_t SystemTickCount();
 
-class TfNumcage : public QMainWindow {
+class TfNumcage : public QMainWindow, private PlayView {
   Q_OBJECT
  public:
   // Builds the layout and runs FormCreate, so a puzzle is on the board when
@@ -51,48 +50,22 @@ class TfNumcage : public QMainWindow {
   // so that the board's keys work whichever control has the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // Handlers. They read and write the fields below directly.
   void FormCreate();
-  void mPuzzleNewClick();
   void mPuzzleExitClick();
-  void laGridClick(int row, int col);
-  void btNumberClick(int digit);
-  void btClearClick();
-  void btClearAllClick();
-  void btDoneClick();
-  void btShowClick();
-  void mOptionsSize4Click();
-  void mOptionsSize5Click();
-  void mOptionsSize6Click();
-  // Options > Area borders: on, a band along every edge between two areas.
-  void mOptionsBordersClick();
-  void mHelpCopyrightClick();
-  void mHelpWebsiteClick();
-  void mHelpAboutClick();
   // The board's keys: digits, Delete and Backspace, the arrows, and F10 for
   // the menu bar. Returns whether the key is one of them; it then goes no
   // further, whether or not a puzzle is in play.
   bool FormKeyPress(const QKeyEvent& event);
 
-  // The puzzle state.
-  std::int32_t iNextSize = 0;  // size of the next New: 4, 5 or 6
-  std::int32_t iSize = 0;      // size of the puzzle on the board
-  std::int32_t iSelRow = -1;   // selected cell, or -1 / -1 for none
-  std::int32_t iSelCol = -1;
-  bool bAreaBorders = false;   // Options > Area borders; off at every start
-  IntTable aSolution{};
-  IntTable aAreas{};
-  TResults aResults;
-  ColourTable aColours{};  // each cell's area colour: its normal background
+  // Makes the puzzle that the next New will show, from the source as the
+  // last New left it, while the player plays.
+  ThreadAhead puzzleAhead;
+  // The state of play and its handlers; the window draws it.
+  PlayRoom room{*this, &puzzleAhead};
+
   ShapeTable shGrids{};
   TextTable laGrids{};
   ClueTable laClues{};
-
-  // The random source of every New; seeded once in FormCreate.
-  RandomSource random;
-  // Makes the puzzle that the next New at iNextSize will show, from the
-  // source as the last New left it, while the player plays.
-  PuzzleAhead puzzleAhead;
 
   // Controls, named as their objectName.
   TStaticText* StaticText1 = nullptr;
@@ -111,19 +84,31 @@ class TfNumcage : public QMainWindow {
   QAction *mHelpCopyright = nullptr, *mHelpWebsite = nullptr, *MenuItem1 = nullptr, *mHelpAbout = nullptr;
 
  private:
+  // What the room asks of the window.
+  void Show(const PlayChanges& changes) override;
+  void OpenBox(const std::string& title, const std::string& text) override;
+  void FocusCell(int row, int col) override;
+  void FocusControl(Control control) override;
+  void Say(const std::string& text) override;
+  void OpenAddress(const std::string& address) override;
+
   void BuildLayout();
   void BuildMenu();
-  void SetNextSize(int size);
-  // Ticks the size item of iNextSize alone, and the borders' item when
-  // bAreaBorders is on: the marks always say what the settings are.
+  // Ticks the size item of the next size alone, and the borders' item when
+  // the area borders are on: the marks always say what the settings are.
   void ShowMarks();
   // Moves the focus to the first enabled control of the Tab order, or the
   // last one when `last`: on a judged board, Done and Clear all are not.
   void FocusTabStop(bool last);
   // Done, 1 to 6, Clear and Clear all: the Tab stops in their order.
   std::array<QPushButton*, 9> TabOrder() const { return {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll}; }
+  // The board of a new puzzle: its cells on or off the board, their names
+  // and clues.
+  void ShowBoard();
+  // Draws cell (r, c) as the room has it: its fill, its inks, its number.
+  void ShowCell(int r, int c);
   // Gives the board's cells their bands and the clues their places for
-  // the present setting of bAreaBorders.
+  // the present setting of the area borders.
   void ShowAreaBorders();
   // Wraps a handler for a control's signal: it runs only while no modal box
   // is open, as for a click, whatever sent the signal (the accessibility bus
@@ -133,18 +118,8 @@ class TfNumcage : public QMainWindow {
   // After a menu of the bar has closed without a choice (Escape), the bar
   // gives the keys back to the control that had them.
   void ReleaseMenuBar();
-  // Acts as a click on the cell next to the selection, or on the top-left
-  // cell when nothing is selected; nothing at the board's edge.
-  void MoveSelection(int rowStep, int colStep);
   // Marks which cell is now the selection, for the cells' accessible state.
   void AnnounceSelection();
-  // WriteNumber on the selection, and a screen reader hears what landed.
-  void WriteAndSay(const QString& text);
-  // Gives every cell of the board its normal look and the text `caption`
-  // gives it.
-  void RepaintBoard(const std::function<QString(int row, int col)>& caption);
-  // Leaves no cell the target of the number buttons.
-  void ClearSelection();
 
   Shell& shell_;
   BoardTable* board_ = nullptr;
@@ -162,21 +137,5 @@ class TfNumcage : public QMainWindow {
   // Closing asks nothing; it only stops the work on a next puzzle.
   void closeEvent(QCloseEvent* event) override;
 };
-
-// The one window, for the cell routines below; set while a window exists.
-extern TfNumcage* fNumcage;
-
-// Selects or deselects the clicked cell: a highlighted cell (black fill) goes
-// back to its normal look and leaves nothing selected; any other cell becomes
-// the highlighted selection, and the cell selected before gets its normal look.
-// Does nothing unless the window's "Done" button is enabled.
-void SelectField(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, int row, int col,
-                 std::int32_t& selRow, std::int32_t& selCol);
-
-// Writes `text` into cell (row, col) and gives it its normal look; the
-// selection stays. Does nothing when no cell is given (-1) or unless the
-// window's "Done" button is enabled.
-void WriteNumber(ShapeTable& shapes, TextTable& texts, const ColourTable& colours, ClueTable& clues, const QString& text,
-                 int row, int col);
 
 }  // namespace numcage

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <functional>
 
 #include "front/layout.h"
 #include "front/texts.h"
@@ -104,7 +105,7 @@ void TfNumcage::BuildLayout() {
       text->setText("1");
       text->setFont(PixelFont(font(), kCellFontPixels, true));
       text->setAlignment(Qt::AlignCenter);
-      connect(text, &TStaticText::clicked, this, WhenReachable([this, r, c] { laGridClick(r, c); }));
+      connect(text, &TStaticText::clicked, this, WhenReachable([this, r, c] { room.laGridClick(r, c); }));
       laGrids[r][c] = text;
     }
 
@@ -119,17 +120,17 @@ void TfNumcage::BuildLayout() {
     connect(button, &QPushButton::clicked, this, WhenReachable(handler));
     return button;
   };
-  btShow = makeButton("btShow", ToQRect(kShow), captions::kShow, [this] { btShowClick(); });
+  btShow = makeButton("btShow", ToQRect(kShow), captions::kShow, [this] { room.btShowClick(); });
   btShow->setFocusPolicy(Qt::ClickFocus);
-  btDone = makeButton("btDone", ToQRect(kDone), captions::kDone, [this] { btDoneClick(); });
+  btDone = makeButton("btDone", ToQRect(kDone), captions::kDone, [this] { room.btDoneClick(); });
   QPushButton** numbers[] = {&bt1, &bt2, &bt3, &bt4, &bt5, &bt6};
   for (int k = 1; k <= 6; ++k) {
     const QByteArray name = "bt" + QByteArray::number(k);
     *numbers[k - 1] = makeButton(name.constData(), ToQRect(NumberButton(k)), QString::number(k),
-                                 [this, k] { btNumberClick(k); });
+                                 [this, k] { room.btNumberClick(k); });
   }
-  btClear = makeButton("btClear", ToQRect(kClear), captions::kClear, [this] { btClearClick(); });
-  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), captions::kClearAll, [this] { btClearAllClick(); });
+  btClear = makeButton("btClear", ToQRect(kClear), captions::kClear, [this] { room.btClearClick(); });
+  btClearAll = makeButton("btClearAll", ToQRect(kClearAll), captions::kClearAll, [this] { room.btClearAllClick(); });
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");
@@ -159,40 +160,39 @@ void TfNumcage::BuildMenu() {
     menu->menuAction()->setObjectName(QString(name) + "Item");
     return menu;
   };
-  auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (TfNumcage::*handler)()) {
+  auto addItem = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, handler] {
-      // Qt has already toggled a checkable item's mark: behind a box, where
-      // the handler does not run, the marks are put back to the settings.
-      if (QApplication::activeModalWidget()) return ShowMarks();
-      (this->*handler)();
+      if (!QApplication::activeModalWidget()) handler();
+      // Qt has already toggled a checkable item's mark, even where the
+      // handler did nothing: the marks are put back to the settings.
+      ShowMarks();
     });
     return action;
   };
-  auto addSizeItem = [&](const char* name, const QString& caption, void (TfNumcage::*handler)()) {
+  auto addSizeItem = [&](const char* name, const QString& caption, std::function<void()> handler) {
     QAction* action = addItem(mOptionsSize, name, caption, handler);
     action->setCheckable(true);
     return action;
   };
 
   mPuzzle = addMenu(bar, "mPuzzle", captions::kPuzzleMenu);
-  mPuzzleNew = addItem(mPuzzle, "mPuzzleNew", captions::kNew, &TfNumcage::mPuzzleNewClick);
-  mPuzzleExit = addItem(mPuzzle, "mPuzzleExit", captions::kExit, &TfNumcage::mPuzzleExitClick);
+  mPuzzleNew = addItem(mPuzzle, "mPuzzleNew", captions::kNew, [this] { room.mPuzzleNewClick(); });
+  mPuzzleExit = addItem(mPuzzle, "mPuzzleExit", captions::kExit, [this] { mPuzzleExitClick(); });
   mOptions = addMenu(bar, "mOptions", captions::kOptionsMenu);
   mOptionsSize = addMenu(mOptions, "mOptionsSize", captions::kPuzzleSize);
-  mOptionsSize4 = addSizeItem("mOptionsSize4", ToQString(captions::SizeItem(4)), &TfNumcage::mOptionsSize4Click);
-  mOptionsSize5 = addSizeItem("mOptionsSize5", ToQString(captions::SizeItem(5)), &TfNumcage::mOptionsSize5Click);
-  mOptionsSize6 = addSizeItem("mOptionsSize6", ToQString(captions::SizeItem(6)), &TfNumcage::mOptionsSize6Click);
-  mOptionsSize5->setChecked(true);
-  mOptionsBorders = addItem(mOptions, "mOptionsBorders", captions::kAreaBorders, &TfNumcage::mOptionsBordersClick);
+  mOptionsSize4 = addSizeItem("mOptionsSize4", ToQString(captions::SizeItem(4)), [this] { room.mOptionsSize4Click(); });
+  mOptionsSize5 = addSizeItem("mOptionsSize5", ToQString(captions::SizeItem(5)), [this] { room.mOptionsSize5Click(); });
+  mOptionsSize6 = addSizeItem("mOptionsSize6", ToQString(captions::SizeItem(6)), [this] { room.mOptionsSize6Click(); });
+  mOptionsBorders = addItem(mOptions, "mOptionsBorders", captions::kAreaBorders, [this] { room.mOptionsBordersClick(); });
   mOptionsBorders->setCheckable(true);
   mHelp = addMenu(bar, "mHelp", captions::kHelpMenu);
-  mHelpCopyright = addItem(mHelp, "mHelpCopyright", captions::kCopyright, &TfNumcage::mHelpCopyrightClick);
-  mHelpWebsite = addItem(mHelp, "mHelpWebsite", captions::kWebsite, &TfNumcage::mHelpWebsiteClick);
+  mHelpCopyright = addItem(mHelp, "mHelpCopyright", captions::kCopyright, [this] { room.mHelpCopyrightClick(); });
+  mHelpWebsite = addItem(mHelp, "mHelpWebsite", captions::kWebsite, [this] { room.mHelpWebsiteClick(); });
   MenuItem1 = mHelp->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
-  mHelpAbout = addItem(mHelp, "mHelpAbout", captions::kAbout, &TfNumcage::mHelpAboutClick);
+  mHelpAbout = addItem(mHelp, "mHelpAbout", captions::kAbout, [this] { room.mHelpAboutClick(); });
   for (QMenu* menu : {mPuzzle, mOptions, mHelp}) {
     connect(menu, &QMenu::aboutToShow, this, [this] {
       QWidget* focus = QApplication::focusWidget();

@@ -60,18 +60,8 @@ bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
   const keys::Key key = KeyOf(event.key(), digit);
   const bool onCell = qobject_cast<TStaticText*>(QApplication::focusWidget()) != nullptr;
   const keys::BoardCommand board = keys::MapBoardKey(key, digit, ModifiersOf(event.modifiers()), onCell);
+  if (room.RunBoardCommand(board)) return true;
   switch (board.command) {
-    case keys::Command::kNone:
-      return false;
-    case keys::Command::kNumber:
-      btNumberClick(board.digit);
-      return true;
-    case keys::Command::kClear:
-      btClearClick();
-      return true;
-    case keys::Command::kMove:
-      MoveSelection(board.rowStep, board.colStep);
-      return true;
     case keys::Command::kOpenMenu:
       // The Puzzle menu opens with its first item active, as menu bars do on
       // the common Linux desktops.
@@ -84,6 +74,8 @@ bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
     case keys::Command::kFocusLastButton:
       FocusTabStop(true);
       return true;
+    default:
+      return false;
   }
   return false;
 }
@@ -98,11 +90,6 @@ void TfNumcage::FocusTabStop(bool last) {
     const auto found = std::find_if(order.begin(), order.end(), enabled);
     if (found != order.end()) (*found)->setFocus(Qt::TabFocusReason);
   }
-}
-
-void TfNumcage::MoveSelection(int rowStep, int colStep) {
-  int row, col;
-  if (keys::MoveTarget(iSize, iSelRow, iSelCol, rowStep, colStep, row, col)) laGridClick(row, col);
 }
 
 void TfNumcage::ReleaseMenuBar() {

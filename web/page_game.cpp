@@ -5,12 +5,8 @@
 
 #include "front/area_edges.h"
 #include "front/board_keys.h"
-#include "front/board_names.h"
-#include "front/cell_click.h"
 #include "front/layout.h"
 #include "front/texts.h"
-#include "game/check.h"
-#include "game/generator.h"
 #include "web/json.h"
 #include "web/page_style.h"
 
@@ -22,39 +18,53 @@ using json::Member;
 using json::Object;
 using json::Str;
 
-PageGame::PageGame(std::uint32_t seed) {
-  random_.Seed(seed);
-  iNextSize = 5;
-  iSelRow = -1;
-  iSelCol = -1;
-  mPuzzleNewClick();
-  // The first puzzle comes with the page, which a screen reader reads.
-  said_.clear();
+void PageAhead::Prepare(int size, const RandomSource& source) {
+  std::string job = web::AheadJob(size, source);
+  if (job == job_) return;
+  job_ = std::move(job);
+  size_ = size;
+  from_ = source;
+  ++serial_;
+  if (!Has()) made_.reset();
 }
 
+bool PageAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
+  if (!made_ || made_->puzzle.size != size || !(made_->from == source)) return false;
+  puzzle = std::move(made_->puzzle);
+  source = made_->after;
+  made_.reset();
+  return true;
+}
+
+void PageAhead::Offer(const std::string& answer) {
+  std::optional<AheadPuzzle> offered = ReadAhead(answer);
+  if (offered && offered->puzzle.size == size_ && offered->from == from_) made_ = std::move(offered);
+}
+
+bool PageAhead::Has() const { return made_ && made_->puzzle.size == size_ && made_->from == from_; }
+
+PageGame::PageGame(std::uint32_t seed) { room.FormCreate(seed); }
+
 void PageGame::Command(const std::string& id) {
-  // Nothing behind a box is reachable, whatever sent the event.
-  if (boxOpen_) return;
-  if (id == "mPuzzleNew") return mPuzzleNewClick();
-  if (id == "btDone") return btDoneClick();
-  if (id == "btShow") return btShowClick();
-  if (id == "btClear") return btClearClick();
-  if (id == "btClearAll") return btClearAllClick();
-  if (id == "mOptionsBorders") return mOptionsBordersClick();
-  if (id == "mHelpCopyright") return mHelpCopyrightClick();
-  if (id == "mHelpWebsite") return mHelpWebsiteClick();
-  if (id == "mHelpAbout") return mHelpAboutClick();
+  if (id == "mPuzzleNew") return room.mPuzzleNewClick();
+  if (id == "btDone") return room.btDoneClick();
+  if (id == "btShow") return room.btShowClick();
+  if (id == "btClear") return room.btClearClick();
+  if (id == "btClearAll") return room.btClearAllClick();
+  if (id == "mOptionsBorders") return room.mOptionsBordersClick();
+  if (id == "mHelpCopyright") return room.mHelpCopyrightClick();
+  if (id == "mHelpWebsite") return room.mHelpWebsiteClick();
+  if (id == "mHelpAbout") return room.mHelpAboutClick();
   for (int k = 1; k <= 6; ++k)
-    if (id == "bt" + std::to_string(k)) return btNumberClick(k);
+    if (id == "bt" + std::to_string(k)) return room.btNumberClick(k);
   for (int n = kMinSize; n <= kMaxSize; ++n)
-    if (id == "mOptionsSize" + std::to_string(n)) return SetNextSize(n);
+    if (id == "mOptionsSize" + std::to_string(n)) return room.SetNextSize(n);
 }
 
 void PageGame::ClickCellAt(int row, int col, int y, int height) {
-  if (boxOpen_) return;
   // At the desktop's size the number text leaves a strip above and below.
   if (height == layout::kCellSize && (y < layout::kCellStrip || y >= layout::kCellSize - layout::kCellStrip)) return;
-  laGridClick(row, col);
+  room.laGridClick(row, col);
 }
 
 namespace {
@@ -78,179 +88,35 @@ keys::Key KeyOf(const std::string& key, int& digit) {
 }  // namespace
 
 std::string PageGame::KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell) {
-  if (boxOpen_) return "";
+  // The box has the keys while it is open.
+  if (room.BoxOpen()) return "";
   int digit = 0;
   const keys::Key named = KeyOf(key, digit);
   const keys::BoardCommand board = keys::MapBoardKey(named, digit, {shift, control, alt, meta}, onCell);
-  switch (board.command) {
-    case keys::Command::kNumber:
-      btNumberClick(board.digit);
-      return "taken";
-    case keys::Command::kClear:
-      btClearClick();
-      return "taken";
-    case keys::Command::kMove: {
-      int row, col;
-      if (keys::MoveTarget(iSize, iSelRow, iSelCol, board.rowStep, board.colStep, row, col)) laGridClick(row, col);
-      return "taken";
-    }
-    case keys::Command::kOpenMenu:
-      return "menu";
-    // Tab is the page's own: its order is the controls' order.
-    case keys::Command::kFocusFirstButton:
-    case keys::Command::kFocusLastButton:
-    case keys::Command::kNone:
-      return "";
-  }
-  return "";
+  if (room.RunBoardCommand(board)) return "taken";
+  // Tab is the page's own: its order is the controls' order.
+  return board.command == keys::Command::kOpenMenu ? "menu" : "";
 }
 
-void PageGame::CloseBox() {
-  if (!boxOpen_) return;
-  boxOpen_ = false;
-  std::function<void()> afterwards = std::exchange(afterBox_, {});
-  if (afterwards) afterwards();
+void PageGame::OpenBox(const std::string& title, const std::string& text) {
+  boxTitle_ = title;
+  boxText_ = text;
 }
 
-void PageGame::mPuzzleNewClick() {
-  iSize = iNextSize;
-  const int n = iSize;
-  // The puzzle made ahead, when it is this one; else made now: the same
-  // puzzle, and the same state of the source after it, either way.
-  MadePuzzle made;
-  if (HasAhead()) {
-    made = std::move(ahead_->puzzle);
-    random_ = ahead_->after;
-  } else {
-    made.size = n;
-    MakePuzzle(n, made.solution, made.areas, made.results, random_, kProgramStages, &made.counts);
-  }
-  ahead_.reset();
-  aSolution = made.solution;
-  aAreas = made.areas;
-  aResults = std::move(made.results);
-  const Table<std::string> boardClues = BoardClues(n, aAreas, aResults);
-  names = CellNames(n, aAreas, aResults, made.counts);
-  for (int r = 0; r < kMaxSize; ++r)
-    for (int c = 0; c < kMaxSize; ++c) {
-      clues[r][c] = boardClues[r][c];
-      highlighted[r][c] = false;
-      numbers[r][c].clear();
-    }
-  iSelRow = -1;
-  iSelCol = -1;
-  Say(NewPuzzleText(n));
-  doneEnabled = true;
-  clearAllEnabled = true;
-  showEnabled = false;
-  AskAhead();
+void PageGame::FocusCell(int, int) { RequestFocus("cell"); }
+
+void PageGame::FocusControl(Control control) {
+  if (control == Control::kShow) RequestFocus("btShow");
 }
 
-void PageGame::AskAhead() {
-  std::string job = web::AheadJob(iNextSize, random_);
-  if (job == aheadJob_) return;
-  aheadJob_ = std::move(job);
-  ++aheadSerial_;
-  if (!HasAhead()) ahead_.reset();
-}
-
-void PageGame::OfferAhead(const std::string& answer) {
-  std::optional<AheadPuzzle> offered = ReadAhead(answer);
-  if (offered && offered->puzzle.size == iNextSize && offered->from == random_) ahead_ = std::move(offered);
-}
-
-bool PageGame::HasAhead() const { return ahead_ && ahead_->puzzle.size == iNextSize && ahead_->from == random_; }
-
-void PageGame::laGridClick(int row, int col) {
-  if (!doneEnabled || row < 0 || row >= iSize || col < 0 || col >= iSize) return;
-  ClickCell(
-      row, col, iSelRow, iSelCol, [this](int r, int c) { return highlighted[r][c]; },
-      [this](int r, int c, bool on) { highlighted[r][c] = on; });
-  // The focus follows the selection: a screen reader then reads the cell.
-  if (iSelRow == row && iSelCol == col) RequestFocus("cell");
-}
-
-void PageGame::WriteAndSay(const std::string& text) {
-  if (!doneEnabled || iSelRow == -1 || iSelCol == -1) return;
-  numbers[iSelRow][iSelCol] = text;
-  highlighted[iSelRow][iSelCol] = false;
-  Say(CellValueText(text));
-}
-
-void PageGame::btNumberClick(int digit) { WriteAndSay(std::to_string(digit)); }
-
-void PageGame::btClearClick() { WriteAndSay(""); }
-
-void PageGame::btClearAllClick() {
-  if (!clearAllEnabled) return;
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) {
-      numbers[r][c].clear();
-      highlighted[r][c] = false;
-    }
-  iSelRow = -1;
-  iSelCol = -1;
-  Say(kClearedAllText);
-}
-
-void PageGame::btDoneClick() {
-  if (!doneEnabled) return;
-  // The highlighted cell keeps its look until Show or New.
-  iSelRow = -1;
-  iSelCol = -1;
-  IntTable entered{};
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(numbers[r][c]);
-  const bool solved = IsSolved(iSize, entered, aAreas, aResults);
-  // Frozen before the box opens: no route checks this puzzle twice.
-  doneEnabled = false;
-  clearAllEnabled = false;
-  Inform(kGameTitle, solved ? kSolvedText : kNotSolvedText, [this, solved] {
-    if (solved) return;
-    showEnabled = true;
-    // Show is no Tab stop: it has the keys once the box has closed.
-    RequestFocus("btShow");
-  });
-}
-
-void PageGame::btShowClick() {
-  if (!showEnabled) return;
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) {
-      numbers[r][c] = std::to_string(aSolution[r][c]);
-      highlighted[r][c] = false;
-    }
-  showEnabled = false;
-  Say(kSolutionShownText);
-}
-
-void PageGame::SetNextSize(int size) {
-  if (!IsValidSize(size)) return;
-  iNextSize = size;
-  AskAhead();
-}
-
-void PageGame::mOptionsBordersClick() { bAreaBorders = !bAreaBorders; }
-
-void PageGame::mHelpCopyrightClick() { Inform(kGameTitle, CopyrightText()); }
-
-void PageGame::mHelpWebsiteClick() {
-  address_ = WebsiteAddress();
-  ++addressSerial_;
-}
-
-void PageGame::mHelpAboutClick() { Inform(AboutTitle(), AboutText()); }
-
-void PageGame::Say(const std::string& message) {
-  said_ = message;
+void PageGame::Say(const std::string& text) {
+  said_ = text;
   ++saidSerial_;
 }
 
-void PageGame::Inform(const std::string& title, const std::string& text, std::function<void()> afterwards) {
-  boxOpen_ = true;
-  boxTitle_ = title;
-  boxText_ = text;
-  afterBox_ = std::move(afterwards);
+void PageGame::OpenAddress(const std::string& address) {
+  address_ = address;
+  ++addressSerial_;
 }
 
 void PageGame::RequestFocus(const std::string& target) {
@@ -269,33 +135,36 @@ std::string Hex(TColor colour) {
 }  // namespace
 
 std::string PageGame::State() const {
+  const int n = room.iSize;
   std::string cells = "[";
-  for (int r = 0; r < iSize; ++r) {
+  for (int r = 0; r < n; ++r) {
     cells.append(r ? ",[" : "[");
-    for (int c = 0; c < iSize; ++c) {
-      const bool black = highlighted[r][c];
-      const TColor fill = black ? clBlack : AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+    for (int c = 0; c < n; ++c) {
+      const bool black = room.highlighted[r][c];
       cells.append(c ? "," : "")
-          .append(Object({Member("text", Str(numbers[r][c])), Member("clue", Str(clues[r][c])),
-                          Member("label", Str(names[r][c] + ", " + CellValueText(numbers[r][c]))),
-                          Member("fill", Str(Hex(fill))), Member("ink", Str(Hex(black ? clWhite : clBlack))),
-                          Member("selected", Bool(r == iSelRow && c == iSelCol)),
-                          Member("shadow", Str(CellShadow(bAreaBorders ? AreaEdges(iSize, aAreas, r, c) : 0, black)))}));
+          .append(Object({Member("text", Str(room.Text(r, c))), Member("clue", Str(room.clues[r][c])),
+                          Member("label", Str(room.NameAndValue(r, c))), Member("fill", Str(Hex(room.Fill(r, c)))),
+                          Member("ink", Str(Hex(room.Ink(r, c)))),
+                          Member("selected", Bool(r == room.iSelRow && c == room.iSelCol)),
+                          Member("shadow", Str(CellShadow(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0,
+                                                          black)))}));
     }
     cells.append("]");
   }
   cells.append("]");
   const std::string box =
-      boxOpen_ ? Object({Member("title", Str(boxTitle_)), Member("text", Str(boxText_))}) : std::string("null");
-  return Object({Member("size", std::to_string(iSize)), Member("cells", cells),
-                 Member("selRow", std::to_string(iSelRow)), Member("selCol", std::to_string(iSelCol)),
-                 Member("btDone", Bool(doneEnabled)), Member("btClearAll", Bool(clearAllEnabled)),
-                 Member("btShow", Bool(showEnabled)), Member("nextSize", std::to_string(iNextSize)),
-                 Member("borders", Bool(bAreaBorders)), Member("clueInset", std::to_string(layout::ClueInset(bAreaBorders))),
-                 Member("said", Str(said_)), Member("saidSerial", std::to_string(saidSerial_)), Member("box", box),
-                 Member("focus", Str(focus_)), Member("focusSerial", std::to_string(focusSerial_)),
-                 Member("address", Str(address_)), Member("addressSerial", std::to_string(addressSerial_)),
-                 Member("aheadSerial", std::to_string(aheadSerial_))});
+      room.BoxOpen() ? Object({Member("title", Str(boxTitle_)), Member("text", Str(boxText_))}) : std::string("null");
+  return Object({Member("size", std::to_string(n)), Member("cells", cells),
+                 Member("selRow", std::to_string(room.iSelRow)), Member("selCol", std::to_string(room.iSelCol)),
+                 Member("btDone", Bool(room.Enabled(Control::kDone))),
+                 Member("btClearAll", Bool(room.Enabled(Control::kClearAll))),
+                 Member("btShow", Bool(room.Enabled(Control::kShow))), Member("nextSize", std::to_string(room.iNextSize)),
+                 Member("borders", Bool(room.bAreaBorders)),
+                 Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
+                 Member("saidSerial", std::to_string(saidSerial_)), Member("box", box), Member("focus", Str(focus_)),
+                 Member("focusSerial", std::to_string(focusSerial_)), Member("address", Str(address_)),
+                 Member("addressSerial", std::to_string(addressSerial_)),
+                 Member("aheadSerial", std::to_string(ahead_.Serial()))});
 }
 
 std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock) {

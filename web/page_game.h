@@ -1,24 +1,45 @@
-// The browser page's game: the same state and handlers as the desktop
-// windows, over the shared game and front pieces. The page draws what
-// State() says and forwards the player's clicks, keys and taps here; every
-// rule, text, colour and layout number comes from this side.
+// The browser page's side of the game: one room of play, drawn by the page
+// through State() as JSON, with the player's clicks, keys and taps
+// forwarded here. The page's script holds no rule, text, colour or layout
+// number of its own.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "game/puzzle.h"
-#include "game/random.h"
+#include "play/play_room.h"
 #include "web/page_ahead.h"
 
 namespace numcage::web {
 
-class PageGame {
+// The puzzle made ahead by the page's Web Worker: the job it is to do,
+// named after every New and change of the next puzzle, and the answer the
+// page offers back from the worker.
+class PageAhead final : public AheadMaker {
  public:
-  // FormCreate: the random source seeded by `seed`, 5 x 5 chosen, and the
-  // first New.
+  void Prepare(int size, const RandomSource& source) override;
+  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override;
+
+  // The worker's answer. Kept when it is the puzzle the last Prepare asked
+  // for, dropped otherwise.
+  void Offer(const std::string& answer);
+  // Whether the next New would take a puzzle made ahead.
+  bool Has() const;
+  const std::string& Job() const { return job_; }
+  int Serial() const { return serial_; }
+
+ private:
+  int size_ = 0;
+  RandomSource from_;
+  std::optional<AheadPuzzle> made_;
+  std::string job_;
+  int serial_ = 0;
+};
+
+class PageGame final : private PlayView {
+ public:
+  // The random source seeded by `seed`, 5 x 5 chosen, and the first New.
   explicit PageGame(std::uint32_t seed);
 
   // The control or menu item named `id` (its objectName, such as "btDone"
@@ -34,18 +55,14 @@ class PageGame {
   // open the Puzzle menu on New.
   std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell);
   // The open box's OK, Return or Escape.
-  void CloseBox();
+  void CloseBox() { room.CloseBox(); }
 
   // The puzzle the next New will make, for the page's worker to make ahead:
-  // AheadJob's job, which changes after every New and size item, as State's
-  // "aheadSerial" says.
-  const std::string& AheadJob() const { return aheadJob_; }
-  // The worker's answer to a job. Kept when it is the puzzle the next New
-  // makes from the source's present state, which New then takes as the
-  // desktop's New takes its worker's; dropped otherwise.
-  void OfferAhead(const std::string& answer);
-  // Whether the next New would take a puzzle made ahead.
-  bool HasAhead() const;
+  // its job changes after every New and size item, as State's "aheadSerial"
+  // says.
+  const std::string& AheadJob() const { return ahead_.Job(); }
+  void OfferAhead(const std::string& answer) { ahead_.Offer(answer); }
+  bool HasAhead() const { return ahead_.Has(); }
 
   // Everything the page shows, as JSON: the board's cells with their texts,
   // looks and names, the buttons' and items' states, the last announcement,
@@ -53,50 +70,20 @@ class PageGame {
   // address, each with a serial number that grows.
   std::string State() const;
 
-  // The handlers, as the desktop windows'.
-  void mPuzzleNewClick();
-  void laGridClick(int row, int col);
-  void btNumberClick(int digit);
-  void btClearClick();
-  void btClearAllClick();
-  void btDoneClick();
-  void btShowClick();
-  void SetNextSize(int size);
-  void mOptionsBordersClick();
-  void mHelpCopyrightClick();
-  void mHelpWebsiteClick();
-  void mHelpAboutClick();
-
-  std::int32_t iNextSize = 5;
-  std::int32_t iSize = 0;
-  std::int32_t iSelRow = -1;
-  std::int32_t iSelCol = -1;
-  bool bAreaBorders = false;
-  IntTable aSolution{};
-  IntTable aAreas{};
-  TResults aResults;
-  Table<bool> highlighted{};
-  Table<std::string> numbers{};
-  Table<std::string> clues{};
-  Table<std::string> names{};
-  bool doneEnabled = false, clearAllEnabled = false, showEnabled = false;
+  PageAhead ahead_;
+  PlayRoom room{*this, &ahead_};
 
  private:
-  void WriteAndSay(const std::string& text);
-  void Say(const std::string& message);
-  void Inform(const std::string& title, const std::string& text, std::function<void()> afterwards = {});
+  void Show(const PlayChanges&) override {}
+  void OpenBox(const std::string& title, const std::string& text) override;
+  void FocusCell(int row, int col) override;
+  void FocusControl(Control control) override;
+  void Say(const std::string& text) override;
+  void OpenAddress(const std::string& address) override;
   void RequestFocus(const std::string& target);
 
-  void AskAhead();
-
-  RandomSource random_;
-  std::optional<AheadPuzzle> ahead_;
-  std::string aheadJob_;
-  int aheadSerial_ = 0;
-  // The open box, and what its handler does once the box has closed.
-  bool boxOpen_ = false;
+  // The open box, until the room hears it closed.
   std::string boxTitle_, boxText_;
-  std::function<void()> afterBox_;
   std::string said_;
   int saidSerial_ = 0;
   std::string focus_;

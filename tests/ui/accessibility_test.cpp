@@ -17,19 +17,19 @@ namespace {
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 QString ClueOfArea(const TfNumcage& w, int r, int c) {
-  const TResult& res = w.aResults[static_cast<std::size_t>(w.aAreas[r][c])];
+  const TResult& res = w.room.aResults[static_cast<std::size_t>(w.room.aAreas[r][c])];
   return QString::number(res.Value) + QChar(res.Operation);
 }
 
 // The name every cell of the board should have: the areas numbered from 1 in
 // the reading order of their first cells.
 Table<QString> ExpectedNames(const TfNumcage& w) {
-  const int n = w.iSize;
+  const int n = w.room.iSize;
   std::map<int, int> number, cells;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
-      number.try_emplace(w.aAreas[r][c], static_cast<int>(number.size()) + 1);
-      ++cells[w.aAreas[r][c]];
+      number.try_emplace(w.room.aAreas[r][c], static_cast<int>(number.size()) + 1);
+      ++cells[w.room.aAreas[r][c]];
     }
   Table<QString> names;
   for (int r = 0; r < n; ++r)
@@ -37,10 +37,10 @@ Table<QString> ExpectedNames(const TfNumcage& w) {
       names[r][c] = QString("Row %1, column %2, area %3 of %4, %5, %6 cells")
                         .arg(r + 1)
                         .arg(c + 1)
-                        .arg(number[w.aAreas[r][c]])
+                        .arg(number[w.room.aAreas[r][c]])
                         .arg(number.size())
                         .arg(ClueOfArea(w, r, c))
-                        .arg(cells[w.aAreas[r][c]]);
+                        .arg(cells[w.room.aAreas[r][c]]);
   return names;
 }
 
@@ -68,7 +68,7 @@ TEST_F(WindowTest, CellsNameTheirPlaceAndAreaAndTellTheirNumber) {
   Press(window->btShow);
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 5; ++c)
-      EXPECT_EQ(Of(window->laGrids[r][c])->text(QAccessible::Value), QString::number(window->aSolution[r][c]));
+      EXPECT_EQ(Of(window->laGrids[r][c])->text(QAccessible::Value), QString::number(window->room.aSolution[r][c]));
   New(6);
   EXPECT_EQ(Of(window->laGrids[5][5])->text(QAccessible::Name), ExpectedNames(*window)[5][5]);
   EXPECT_EQ(Of(window->laGrids[5][5])->text(QAccessible::Value), "empty");
@@ -87,8 +87,8 @@ TEST_F(WindowTest, CellsOfDifferentAreasNeverShareTheirAreaWording) {
         const QString name = Of(window->laGrids[r][c])->text(QAccessible::Name);
         ASSERT_EQ(name, ExpectedNames(*window)[r][c]);
         const QString wording = name.section(", ", 2);  // all after the place
-        const auto [it, added] = areaOfWording.try_emplace(wording, window->aAreas[r][c]);
-        EXPECT_EQ(it->second, window->aAreas[r][c]) << wording.toStdString();
+        const auto [it, added] = areaOfWording.try_emplace(wording, window->room.aAreas[r][c]);
+        EXPECT_EQ(it->second, window->room.aAreas[r][c]) << wording.toStdString();
         if (added && !clues.insert(ClueOfArea(*window, r, c)).second) ++sameClues;
       }
   }
@@ -101,8 +101,8 @@ TEST_F(WindowTest, TheSelectedCellSaysSoAndPressSelects) {
   ASSERT_TRUE(a->actionInterface());
   EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->iSelRow, 0);
-  EXPECT_EQ(window->iSelCol, 1);
+  EXPECT_EQ(window->room.iSelRow, 0);
+  EXPECT_EQ(window->room.iSelCol, 1);
   EXPECT_TRUE(a->state().selected);
   ClickCell(3, 3);
   EXPECT_FALSE(a->state().selected);
@@ -125,7 +125,7 @@ TEST_F(WindowTest, TheBoardIsATableOfTheShownCells) {
   for (int size : {5, 4, 6}) {
     SCOPED_TRACE(::testing::Message() << "size " << size);
     if (size != 5) New(size);
-    Enter(window->aSolution);
+    Enter(window->room.aSolution);
     ClickCell(0, 0);
     Press(window->btClear);
     QAccessibleInterface* area = Of(client());
@@ -180,7 +180,7 @@ TEST_F(WindowTest, TheBoardIsATableOfTheShownCells) {
         EXPECT_EQ(place->table(), table);
         QAccessibleTextInterface* text = cell->textInterface();
         ASSERT_TRUE(text);
-        const QString number = r + c == 0 ? QString() : QString::number(window->aSolution[r][c]);
+        const QString number = r + c == 0 ? QString() : QString::number(window->room.aSolution[r][c]);
         EXPECT_EQ(text->text(0, text->characterCount()), number);
         EXPECT_EQ(cell->text(QAccessible::Description), number.isEmpty() ? "empty" : number);
         EXPECT_TRUE(table->rect().contains(cell->rect()));
@@ -247,7 +247,7 @@ TEST_F(WindowTest, TheSelectedCellHasTheFocusButIsNoTabStop) {
   ClickCell(3, 4);
   EXPECT_EQ(QApplication::focusWidget(), window->laGrids[3][4]);
   PressNumber(1);  // the button takes the focus from the cell, as any click on a button
-  EXPECT_EQ(window->iSelRow, 3);
+  EXPECT_EQ(window->room.iSelRow, 3);
   window->laGrids[3][4]->setFocus();
   QTest::keyClick(window->laGrids[3][4], Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), window->btDone);
@@ -273,17 +273,17 @@ TEST_F(WindowTest, CellsThatLeftTheBoardTakeNoPressAndForgetTheirPuzzle) {
     EXPECT_TRUE(cell->state().invisible);
     EXPECT_EQ(cell->text(QAccessible::Name), "");
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(window->iSelRow, -1);
+    EXPECT_EQ(window->room.iSelRow, -1);
     EXPECT_FALSE(cell->state().selected);
     PressNumber(2);
     EXPECT_EQ(Text(r, c), "");
   }
   // The board itself still takes them, and the arrows still move.
   Of(window->laGrids[3][3])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window->iSelRow, 3);
+  EXPECT_EQ(window->room.iSelRow, 3);
   window->btDone->setFocus();
   QTest::keyClick(window->btDone, Qt::Key_Left);
-  EXPECT_EQ(window->iSelCol, 2);
+  EXPECT_EQ(window->room.iSelCol, 2);
 }
 
 // A screen reader reads a cell's text by character, word, sentence, line

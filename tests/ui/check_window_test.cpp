@@ -19,8 +19,8 @@ class CheckTest : public WindowTest {
     EXPECT_FALSE(window->btDone->isEnabled());
     EXPECT_FALSE(window->btClearAll->isEnabled());
     EXPECT_EQ(window->btShow->isEnabled(), !solved);
-    EXPECT_EQ(window->iSelRow, -1);
-    EXPECT_EQ(window->iSelCol, -1);
+    EXPECT_EQ(window->room.iSelRow, -1);
+    EXPECT_EQ(window->room.iSelCol, -1);
   }
   void CheckFresh(const IntTable& entered, bool solved) {
     shell.boxes.clear();
@@ -38,7 +38,7 @@ TEST_F(CheckTest, GeneratedSolutionEnteredByHandSucceeds) {
     clearAllEnabledDuringBox = window->btClearAll->isEnabled();
     showEnabledDuringBox = window->btShow->isEnabled();
   };
-  CheckFresh(window->aSolution, true);
+  CheckFresh(window->room.aSolution, true);
   EXPECT_FALSE(doneEnabledDuringBox);
   EXPECT_FALSE(clearAllEnabledDuringBox);
   EXPECT_FALSE(showEnabledDuringBox);
@@ -71,7 +71,7 @@ TEST_F(CheckTest, PressActionsBehindTheVerdictBoxDoNothing) {
   };
   Press(window->btDone);
   EXPECT_EQ(shell.boxes.size(), 1u) << "one check of one puzzle";
-  EXPECT_EQ(window->iSelRow, -1);
+  EXPECT_EQ(window->room.iSelRow, -1);
   EXPECT_EQ(Text(1, 1), before);
   EXPECT_EQ(Text(2, 2), "3");
   EXPECT_FALSE(Highlighted(1, 1));
@@ -89,7 +89,7 @@ TEST_F(CheckTest, AfterAWrongVerdictTheFocusIsOnShowAndSpaceReveals) {
   EXPECT_EQ(QApplication::focusWidget(), window->btShow);
   EXPECT_EQ(window->btShow->focusPolicy(), Qt::ClickFocus) << "Show stays out of the Tab order";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(Text(0, 0), QString::number(window->aSolution[0][0]));
+  EXPECT_EQ(Text(0, 0), QString::number(window->room.aSolution[0][0]));
   EXPECT_FALSE(window->btShow->isEnabled());
 }
 
@@ -128,8 +128,8 @@ TEST_F(CheckTest, TextsThatAreNoSolutionFail) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window->mPuzzleNew->trigger();
-    IntTable entered = window->aSolution;
-    c.spoil(entered, window->iSize);
+    IntTable entered = window->room.aSolution;
+    c.spoil(entered, window->room.iSize);
     CheckFresh(entered, false);
   }
 }
@@ -153,12 +153,12 @@ TEST_F(CheckTest, AfterTheVerdictTheBoardIsFrozen) {
   EXPECT_EQ(Text(1, 1), "");
   EXPECT_TRUE(Highlighted(1, 1));
   EXPECT_TRUE(NormalLook(2, 2));
-  EXPECT_EQ(window->iSelRow, -1);
+  EXPECT_EQ(window->room.iSelRow, -1);
 }
 
 TEST_F(CheckTest, ShowRevealsTheSolutionInPlainLook) {
   New(4);
-  const IntTable outsideBefore = window->aSolution;
+  const IntTable outsideBefore = window->room.aSolution;
   ClickCell(0, 0);
   PressNumber(4);
   ClickCell(2, 1);
@@ -168,11 +168,11 @@ TEST_F(CheckTest, ShowRevealsTheSolutionInPlainLook) {
   Press(window->btShow);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
-      EXPECT_EQ(Text(r, c), QString::number(window->aSolution[r][c]));
+      EXPECT_EQ(Text(r, c), QString::number(window->room.aSolution[r][c]));
       EXPECT_TRUE(NormalLook(r, c));
     }
   for (int c = 0; c < 4; ++c) EXPECT_EQ(window->laClues[0][c]->text(), clues[c]);
-  for (int r = 0; r < 6; ++r) EXPECT_EQ(window->aSolution[r][5], outsideBefore[r][5]);
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(window->room.aSolution[r][5], outsideBefore[r][5]);
   EXPECT_FALSE(window->btShow->isEnabled());
   EXPECT_FALSE(window->btDone->isEnabled());
   EXPECT_FALSE(window->btClearAll->isEnabled());
@@ -180,7 +180,7 @@ TEST_F(CheckTest, ShowRevealsTheSolutionInPlainLook) {
   ClickCell(3, 3);
   PressNumber(1);
   EXPECT_TRUE(NormalLook(3, 3));
-  EXPECT_EQ(Text(3, 3), QString::number(window->aSolution[3][3]));
+  EXPECT_EQ(Text(3, 3), QString::number(window->room.aSolution[3][3]));
 }
 
 }  // namespace

@@ -47,10 +47,10 @@ class KeyTest : public WindowTest {
 
   Board Look() const {
     Board b;
-    b.selRow = window->iSelRow;
-    b.selCol = window->iSelCol;
-    for (int r = 0; r < window->iSize; ++r)
-      for (int c = 0; c < window->iSize; ++c) {
+    b.selRow = window->room.iSelRow;
+    b.selCol = window->room.iSelCol;
+    for (int r = 0; r < window->room.iSize; ++r)
+      for (int c = 0; c < window->room.iSize; ++c) {
         b.texts << Text(r, c);
         if (window->shGrids[r][c]->brushColor() == clBlack) b.highlighted << QPoint(c, r);
       }
@@ -61,7 +61,7 @@ class KeyTest : public WindowTest {
     b.popup = QApplication::activePopupWidget();
     return b;
   }
-  QString& TextIn(Board& b, int r, int c) const { return b.texts[r * window->iSize + c]; }
+  QString& TextIn(Board& b, int r, int c) const { return b.texts[r * window->room.iSize + c]; }
   void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : window.get(), static_cast<Qt::Key>(key), modifiers);
@@ -218,7 +218,7 @@ TEST_F(KeyTest, EscapeFromAMenuGivesTheKeysBackToTheBoard) {
   EXPECT_EQ(window->menuBar()->activeAction(), nullptr) << "the bar still shows a highlight";
   EXPECT_EQ(QApplication::focusWidget(), before);
   Key(Qt::Key_Down);
-  EXPECT_EQ(window->iSelRow, 2);
+  EXPECT_EQ(window->room.iSelRow, 2);
   before = window->laGrids[2][1];
   EXPECT_EQ(QApplication::focusWidget(), before);
   Key(Qt::Key_Return);
@@ -232,7 +232,7 @@ TEST_F(KeyTest, EscapeFromAMenuGivesTheKeysBackToTheBoard) {
   EXPECT_EQ(window->menuBar()->activeAction(), nullptr);
   EXPECT_EQ(QApplication::focusWidget(), before);
   Key(Qt::Key_Up);
-  EXPECT_EQ(window->iSelRow, 1);
+  EXPECT_EQ(window->room.iSelRow, 1);
 }
 
 // Keys typed ahead of Exit or of a close request, still queued when the
@@ -253,7 +253,7 @@ TEST_F(KeyTest, KeysQueuedBehindACloseDoNothing) {
     EXPECT_EQ(ExecUntilQuit(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Text(1, 1), "");
-    EXPECT_EQ(window->iSelRow, 1);
+    EXPECT_EQ(window->room.iSelRow, 1);
     EXPECT_TRUE(shell.boxes.empty()) << "Space pressed Done";
   }
 }
@@ -281,8 +281,8 @@ TEST_F(WindowTest, ADoubleClickOnACellSelectsItOnce) {
   QTest::mouseClick(cell, Qt::LeftButton, {}, inside);
   QTest::mouseDClick(cell, Qt::LeftButton, {}, inside);
   QTest::mouseRelease(cell, Qt::LeftButton, {}, inside);
-  EXPECT_EQ(window->iSelRow, 2);
-  EXPECT_EQ(window->iSelCol, 3);
+  EXPECT_EQ(window->room.iSelRow, 2);
+  EXPECT_EQ(window->room.iSelCol, 3);
   EXPECT_TRUE(Highlighted(2, 3));
   PressNumber(4);
   EXPECT_EQ(Text(2, 3), "4");

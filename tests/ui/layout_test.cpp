@@ -159,7 +159,7 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
   EXPECT_EQ(window->mOptions->actions(), options);
   EXPECT_TRUE(window->mOptionsBorders->isCheckable());
   EXPECT_FALSE(window->mOptionsBorders->isChecked());
-  EXPECT_FALSE(window->bAreaBorders);
+  EXPECT_FALSE(window->room.bAreaBorders);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ class AreaBordersTest : public LooksTest {
   // along the middle of each edge, and the outer edge one outline wide.
   void ExpectBands(const QImage& shot, const char* when) {
     SCOPED_TRACE(when);
-    const int n = window->iSize;
+    const int n = window->room.iSize;
     const qreal s = window->devicePixelRatioF();
     const auto [line, band] = Widths();
     const QPoint origin = window->centralWidget()->mapTo(window.get(), QPoint(0, 0));
@@ -219,14 +219,14 @@ class AreaBordersTest : public LooksTest {
       for (int i = 0; i <= n; ++i) {
         // Vertical edge i in row r, between cells (r, i - 1) and (r, i).
         const bool outer = i == 0 || i == n;
-        const bool apart = !outer && window->aAreas[r][i - 1] != window->aAreas[r][i];
+        const bool apart = !outer && window->room.aAreas[r][i - 1] != window->room.aAreas[r][i];
         const int w = apart ? band : line;
         // Half way along, away from the clue and the number.
         const int alongV = (edgeY(r) + edgeY(r + 1)) / 2 + qRound(10 * s);
         expectRun(true, edgeX(i), alongV, i == 0 ? 0 : w, i == n ? 0 : w, apart, i > 0 && selected(r, i - 1),
                   i < n && selected(r, i));
         // Horizontal edge i in column r, between cells (i - 1, r) and (i, r).
-        const bool apartH = !outer && window->aAreas[i - 1][r] != window->aAreas[i][r];
+        const bool apartH = !outer && window->room.aAreas[i - 1][r] != window->room.aAreas[i][r];
         const int h = apartH ? band : line;
         const int alongH = (edgeX(r) + edgeX(r + 1)) / 2 + qRound(20 * s);
         expectRun(false, edgeY(i), alongH, i == 0 ? 0 : h, i == n ? 0 : h, apartH, i > 0 && selected(i - 1, r),
@@ -235,7 +235,7 @@ class AreaBordersTest : public LooksTest {
   }
   void SetBorders(bool on) {
     if (window->mOptionsBorders->isChecked() != on) window->mOptionsBorders->trigger();
-    ASSERT_EQ(window->bAreaBorders, on);
+    ASSERT_EQ(window->room.bAreaBorders, on);
   }
 };
 
@@ -260,12 +260,12 @@ TEST_F(AreaBordersTest, UncheckedIsTodaysLookAndTheBandsSurviveEveryChange) {
   const QImage today = Shot();
   SetBorders(true);
   ExpectBands(Shot(), "checked during play, a cell selected");
-  EXPECT_EQ(window->iSelRow, 2);
+  EXPECT_EQ(window->room.iSelRow, 2);
   EXPECT_EQ(Text(0, 0), "2");
   EXPECT_TRUE(window->btDone->isEnabled());
   // The clues stand clear of the bands.
-  for (int r = 0; r < window->iSize; ++r)
-    for (int c = 0; c < window->iSize; ++c)
+  for (int r = 0; r < window->room.iSize; ++r)
+    for (int c = 0; c < window->room.iSize; ++c)
       EXPECT_EQ(window->laClues[r][c]->pos() - window->shGrids[r][c]->pos(),
                 QPoint(layout::kAreaBand + layout::kClueInset, layout::kAreaBand + layout::kClueInset));
   SetBorders(false);
@@ -280,10 +280,10 @@ TEST_F(AreaBordersTest, UncheckedIsTodaysLookAndTheBandsSurviveEveryChange) {
   ExpectBands(Shot(), "after Show");
   window->mOptionsSize6->trigger();
   ExpectBands(Shot(), "after a size item");
-  EXPECT_EQ(window->iSize, 5);
+  EXPECT_EQ(window->room.iSize, 5);
   window->mPuzzleNew->trigger();
   ExpectBands(Shot(), "on the next puzzle");
-  EXPECT_EQ(window->iSize, 6);
+  EXPECT_EQ(window->room.iSize, 6);
   New(4);
   SetBorders(false);
   // The board alone: the focus and the buttons' states differ from a new window's.

@@ -18,28 +18,28 @@ TEST_F(WindowTest, SizeItemsChangeOnlyTheNextSize) {
   ClickCell(0, 0);
   PressNumber(2);
   ClickCell(1, 1);
-  const IntTable areas = window->aAreas;
-  const TResults clues = window->aResults;
+  const IntTable areas = window->room.aAreas;
+  const TResults clues = window->room.aResults;
   window->mOptionsSize6->trigger();
   EXPECT_EQ(Marks(*window), (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(window->iNextSize, 6);
-  EXPECT_EQ(window->iSize, 5);
-  EXPECT_EQ(window->aAreas, areas);
-  EXPECT_EQ(window->aResults, clues);
+  EXPECT_EQ(window->room.iNextSize, 6);
+  EXPECT_EQ(window->room.iSize, 5);
+  EXPECT_EQ(window->room.aAreas, areas);
+  EXPECT_EQ(window->room.aResults, clues);
   EXPECT_EQ(Text(0, 0), "2");
   EXPECT_TRUE(Highlighted(1, 1));
-  EXPECT_EQ(window->iSelRow, 1);
+  EXPECT_EQ(window->room.iSelRow, 1);
   EXPECT_FALSE(window->shGrids[5][5]->isVisible());
 
   // The check still judges the board at size 5.
   window->mOptionsSize4->trigger();
-  Enter(window->aSolution);
+  Enter(window->room.aSolution);
   Press(window->btDone);
   ASSERT_EQ(shell.boxes.size(), 1u);
   EXPECT_EQ(shell.boxes[0].text, kSolvedText);
 
   window->mPuzzleNew->trigger();
-  EXPECT_EQ(window->iSize, 4);
+  EXPECT_EQ(window->room.iSize, 4);
   EXPECT_FALSE(window->shGrids[4][0]->isVisible());
 }
 
@@ -62,7 +62,7 @@ TEST_F(WindowTest, ExactlyOneSizeIsMarkedWhateverIsChosen) {
 // size the next New makes, and the borders' mark as the bands are.
 TEST_F(WindowTest, ItemsPressedBehindABoxLeaveEveryMarkAsItWas) {
   window->mOptionsBorders->trigger();
-  ASSERT_TRUE(window->bAreaBorders);
+  ASSERT_TRUE(window->room.bAreaBorders);
   QMessageBox box(QMessageBox::Information, "Numcage", "a box", QMessageBox::Ok, window.get());
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
@@ -72,12 +72,12 @@ TEST_F(WindowTest, ItemsPressedBehindABoxLeaveEveryMarkAsItWas) {
     item->trigger();
   box.close();
   EXPECT_EQ(Marks(*window), (std::vector<bool>{false, true, false}));
-  EXPECT_EQ(window->iNextSize, 5);
+  EXPECT_EQ(window->room.iNextSize, 5);
   EXPECT_TRUE(window->mOptionsBorders->isChecked());
-  EXPECT_TRUE(window->bAreaBorders);
+  EXPECT_TRUE(window->room.bAreaBorders);
   EXPECT_NE(window->shGrids[0][0]->bands() | window->shGrids[0][1]->bands() | window->shGrids[1][0]->bands(), 0);
   window->mPuzzleNew->trigger();
-  EXPECT_EQ(window->iSize, 5);
+  EXPECT_EQ(window->room.iSize, 5);
 }
 
 TEST_F(WindowTest, MenuClicksReachTheHandlers) {
@@ -95,10 +95,10 @@ TEST_F(WindowTest, MenuClicksReachTheHandlers) {
   clickItem(window->mOptions, window->mOptionsSize->menuAction());
   ASSERT_TRUE(QTest::qWaitFor([&] { return window->mOptionsSize->isVisible(); }));
   clickItem(window->mOptionsSize, window->mOptionsSize6);
-  EXPECT_EQ(window->iNextSize, 6);
+  EXPECT_EQ(window->room.iNextSize, 6);
   openFromBar(window->mPuzzle);
   clickItem(window->mPuzzle, window->mPuzzleNew);
-  EXPECT_EQ(window->iSize, 6);
+  EXPECT_EQ(window->room.iSize, 6);
   EXPECT_TRUE(window->shGrids[5][5]->isVisible());
 }
 
@@ -125,8 +125,8 @@ TEST_F(WindowTest, CopyrightBoxHasTheGameTitle) {
 }
 
 TEST_F(WindowTest, WebsiteItemOpensTheConfiguredAddressAndIgnoresFailure) {
-  const int size = window->iSize;
-  const IntTable areas = window->aAreas;
+  const int size = window->room.iSize;
+  const IntTable areas = window->room.aAreas;
   for (bool succeeds : {true, false}) {
     shell.openSucceeds = succeeds;
     window->mHelpWebsite->trigger();
@@ -135,8 +135,8 @@ TEST_F(WindowTest, WebsiteItemOpensTheConfiguredAddressAndIgnoresFailure) {
   EXPECT_EQ(shell.addresses[0], QUrl(NUMCAGE_WEBSITE_URL));
   EXPECT_EQ(shell.addresses[0].scheme(), "https");
   EXPECT_TRUE(shell.boxes.empty()) << "a failure to open is silent";
-  EXPECT_EQ(window->iSize, size);
-  EXPECT_EQ(window->aAreas, areas);
+  EXPECT_EQ(window->room.iSize, size);
+  EXPECT_EQ(window->room.aAreas, areas);
 }
 
 TEST_F(WindowTest, MenuBarCaptionsUseTheMenusFont) {

@@ -38,12 +38,12 @@ class ModelTest : public WindowTest {
     ASSERT_EQ(w.btDone->isEnabled(), m.phase == Phase::InPlay);
     ASSERT_EQ(w.btClearAll->isEnabled(), m.phase == Phase::InPlay);
     ASSERT_EQ(w.btShow->isEnabled(), m.phase == Phase::NotSolved);
-    ASSERT_EQ(w.iSize, m.size);
-    ASSERT_EQ(w.iNextSize, m.nextSize);
+    ASSERT_EQ(w.room.iSize, m.size);
+    ASSERT_EQ(w.room.iNextSize, m.nextSize);
     ASSERT_EQ(w.mOptionsSize4->isChecked() + w.mOptionsSize5->isChecked() + w.mOptionsSize6->isChecked(), 1);
-    ASSERT_EQ(w.iSelRow, m.selRow);
-    ASSERT_EQ(w.iSelCol, m.selCol);
-    ASSERT_TRUE((w.iSelRow == -1 && w.iSelCol == -1) || (w.iSelRow >= 0 && w.iSelRow < w.iSize && w.iSelCol >= 0 && w.iSelCol < w.iSize));
+    ASSERT_EQ(w.room.iSelRow, m.selRow);
+    ASSERT_EQ(w.room.iSelCol, m.selCol);
+    ASSERT_TRUE((w.room.iSelRow == -1 && w.room.iSelCol == -1) || (w.room.iSelRow >= 0 && w.room.iSelRow < w.room.iSize && w.room.iSelCol >= 0 && w.room.iSelCol < w.room.iSize));
     for (int r = 0; r < m.size; ++r)
       for (int c = 0; c < m.size; ++c) {
         SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
@@ -93,11 +93,11 @@ class ModelTest : public WindowTest {
       for (int r = 0; r < m.size; ++r)
         for (int c = 0; c < m.size; ++c) {
           ClickCell(r, c);
-          PressNumber(window->aSolution[r][c]);
+          PressNumber(window->room.aSolution[r][c]);
         }
       if (inPlay) {
         for (int r = 0; r < m.size; ++r)
-          for (int c = 0; c < m.size; ++c) m.text[r][c] = QString::number(window->aSolution[r][c]);
+          for (int c = 0; c < m.size; ++c) m.text[r][c] = QString::number(window->room.aSolution[r][c]);
         m.selRow = m.selCol = m.size - 1;
         m.highlighted = false;
       }
@@ -119,7 +119,7 @@ class ModelTest : public WindowTest {
         IntTable entered{};
         for (int r = 0; r < m.size; ++r)
           for (int c = 0; c < m.size; ++c) entered[r][c] = EntryFromText(m.text[r][c].toStdString());
-        const bool solved = IsSolved(m.size, entered, window->aAreas, window->aResults);
+        const bool solved = IsSolved(m.size, entered, window->room.aAreas, window->room.aResults);
         EXPECT_EQ(shell.boxes.size(), boxes + 1);
         m.phase = solved ? Phase::Solved : Phase::NotSolved;
         if (m.highlighted) {
@@ -137,7 +137,7 @@ class ModelTest : public WindowTest {
       Press(window->btShow);
       if (m.phase == Phase::NotSolved) {
         for (int r = 0; r < m.size; ++r)
-          for (int c = 0; c < m.size; ++c) m.text[r][c] = QString::number(window->aSolution[r][c]);
+          for (int c = 0; c < m.size; ++c) m.text[r][c] = QString::number(window->room.aSolution[r][c]);
         m.phase = Phase::Revealed;
         m.frozenRow = m.frozenCol = -1;
       }

@@ -40,7 +40,7 @@ TEST_F(WindowTest, NewShowsWhatASynchronousNewWouldWhateverTheTiming) {
       if (kind < 45) {
         // Whether the worker's puzzle was used shows in nothing but time;
         // count the News that found it ready, as a sign the test tries both.
-        taken += !window->puzzleAhead.Busy();
+        taken += !window->puzzleAhead.worker.Busy();
         window->mPuzzleNew->trigger();
         twin.New();
         ++news;
@@ -57,11 +57,11 @@ TEST_F(WindowTest, NewShowsWhatASynchronousNewWouldWhateverTheTiming) {
         what = "pause " + std::to_string(us) + " us";
       }
       SCOPED_TRACE("run " + std::to_string(run) + " step " + std::to_string(step) + ": " + what);
-      ASSERT_EQ(window->iSize, twin.size);
-      ASSERT_EQ(window->aSolution, twin.solution);
-      ASSERT_EQ(window->aAreas, twin.areas);
-      ASSERT_EQ(window->aResults, twin.results);
-      ASSERT_TRUE(window->random == twin.random) << "the source is not where the synchronous New leaves it";
+      ASSERT_EQ(window->room.iSize, twin.size);
+      ASSERT_EQ(window->room.aSolution, twin.solution);
+      ASSERT_EQ(window->room.aAreas, twin.areas);
+      ASSERT_EQ(window->room.aResults, twin.results);
+      ASSERT_TRUE(window->room.random == twin.random) << "the source is not where the synchronous New leaves it";
     }
   }
   EXPECT_GT(news, runs * 5);

@@ -8,7 +8,7 @@ namespace {
 
 // What every New must leave on the board, whatever came before.
 void ExpectFreshBoard(const TfNumcage& w) {
-  const int n = w.iSize;
+  const int n = w.room.iSize;
   std::set<int> clued;
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c) {
@@ -21,9 +21,9 @@ void ExpectFreshBoard(const TfNumcage& w) {
         EXPECT_FALSE(clue->isVisible());
         continue;
       }
-      const int k = w.aAreas[r][c];
-      EXPECT_EQ(w.aColours[r][c], AreaColours[static_cast<std::size_t>(k)]);
-      EXPECT_EQ(w.shGrids[r][c]->brushColor(), w.aColours[r][c]);
+      const int k = w.room.aAreas[r][c];
+      EXPECT_EQ(w.room.aColours[r][c], AreaColours[static_cast<std::size_t>(k)]);
+      EXPECT_EQ(w.shGrids[r][c]->brushColor(), w.room.aColours[r][c]);
       EXPECT_EQ(w.laGrids[r][c]->text(), "");
       EXPECT_EQ(w.laGrids[r][c]->fontColor(), clBlack);
       EXPECT_EQ(clue->fontColor(), clBlack);
@@ -31,7 +31,7 @@ void ExpectFreshBoard(const TfNumcage& w) {
       const bool first = clued.insert(k).second;
       EXPECT_EQ(clue->isVisible(), first);
       if (first) {
-        const TResult& res = w.aResults[static_cast<std::size_t>(k)];
+        const TResult& res = w.room.aResults[static_cast<std::size_t>(k)];
         EXPECT_EQ(clue->text(), QString::number(res.Value) + QChar(res.Operation));
         EXPECT_EQ(clue->size(), clue->sizeHint());
       }
@@ -39,26 +39,24 @@ void ExpectFreshBoard(const TfNumcage& w) {
   EXPECT_TRUE(w.btDone->isEnabled());
   EXPECT_TRUE(w.btClearAll->isEnabled());
   EXPECT_FALSE(w.btShow->isEnabled());
-  EXPECT_EQ(w.iSelRow, -1);
-  EXPECT_EQ(w.iSelCol, -1);
+  EXPECT_EQ(w.room.iSelRow, -1);
+  EXPECT_EQ(w.room.iSelCol, -1);
 }
 
 TEST_F(WindowTest, StartsWithAFiveByFivePuzzleInPlay) {
-  EXPECT_EQ(window->iNextSize, 5);
-  EXPECT_EQ(window->iSize, 5);
+  EXPECT_EQ(window->room.iNextSize, 5);
+  EXPECT_EQ(window->room.iSize, 5);
   EXPECT_TRUE(window->mOptionsSize5->isChecked());
   ExpectFreshBoard(*window);
   for (QPushButton* b : {window->bt1, window->bt6, window->btClear}) EXPECT_TRUE(b->isEnabled() && b->isVisible());
 }
 
 TEST_F(WindowTest, SameSeedGivesTheSamePuzzle) {
-  const IntTable areas = window->aAreas;
-  const TResults results = window->aResults;
+  const IntTable areas = window->room.aAreas;
+  const TResults results = window->room.aResults;
   TfNumcage twin(shell, [] { return kFixedSeed; });
-  EXPECT_EQ(twin.aAreas, areas);
-  EXPECT_EQ(twin.aResults, results);
-  // The cell routines reach the newest window.
-  EXPECT_EQ(fNumcage, &twin);
+  EXPECT_EQ(twin.room.aAreas, areas);
+  EXPECT_EQ(twin.room.aResults, results);
 }
 
 TEST_F(WindowTest, NewReplacesThePuzzleFromAnyPhase) {
@@ -90,8 +88,8 @@ TEST_F(WindowTest, EveryCellOfALaterPuzzleStartsFresh) {
 TEST_F(WindowTest, SmallerPuzzleHidesTheOuterCellsAndKeepsTheirValues) {
   New(6);
   const TfNumcage& w = *window;
-  const IntTable solution = w.aSolution, areas = w.aAreas;
-  const ColourTable colours = w.aColours;
+  const IntTable solution = w.room.aSolution, areas = w.room.aAreas;
+  const Table<TColor> colours = w.room.aColours;
   std::vector<QString> clueTexts;
   for (int r = 0; r < 6; ++r) clueTexts.push_back(w.laClues[r][5]->text());
   New(4);
@@ -99,9 +97,9 @@ TEST_F(WindowTest, SmallerPuzzleHidesTheOuterCellsAndKeepsTheirValues) {
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 6; ++c)
       if (r >= 4 || c >= 4) {
-        EXPECT_EQ(w.aSolution[r][c], solution[r][c]);
-        EXPECT_EQ(w.aAreas[r][c], areas[r][c]);
-        EXPECT_EQ(w.aColours[r][c], colours[r][c]);
+        EXPECT_EQ(w.room.aSolution[r][c], solution[r][c]);
+        EXPECT_EQ(w.room.aAreas[r][c], areas[r][c]);
+        EXPECT_EQ(w.room.aColours[r][c], colours[r][c]);
         EXPECT_FALSE(w.laClues[r][c]->isVisible());
       }
   for (int r = 0; r < 6; ++r) EXPECT_EQ(w.laClues[r][5]->text(), clueTexts[r]);

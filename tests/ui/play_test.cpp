@@ -34,8 +34,8 @@ TEST_F(WindowTest, SelectionFollowsTheStateTable) {
     window->mPuzzleNew->trigger();
     c.arrange(*this);
     ClickCell(c.clickRow, c.clickCol);
-    EXPECT_EQ(window->iSelRow, c.selRow);
-    EXPECT_EQ(window->iSelCol, c.selCol);
+    EXPECT_EQ(window->room.iSelRow, c.selRow);
+    EXPECT_EQ(window->room.iSelCol, c.selCol);
     EXPECT_EQ(Highlighted(1, 2), c.aHighlighted);
     EXPECT_EQ(NormalLook(1, 2), !c.aHighlighted);
     EXPECT_EQ(Highlighted(3, 0), c.bHighlighted);
@@ -48,11 +48,11 @@ TEST_F(WindowTest, StripsAboveAndBelowTheNumberSelectNothing) {
   ASSERT_TRUE(window->laClues[0][0]->isVisible());
   for (QPoint offset : {QPoint(5, 5), QPoint(30, 5), QPoint(30, 55)}) {
     ClickAt(CellOrigin(0, 0) + offset);
-    EXPECT_EQ(window->iSelRow, -1);
+    EXPECT_EQ(window->room.iSelRow, -1);
     EXPECT_TRUE(NormalLook(0, 0));
   }
   ClickAt(CellOrigin(0, 0) + QPoint(30, 11));
-  EXPECT_EQ(window->iSelRow, 0);
+  EXPECT_EQ(window->room.iSelRow, 0);
 }
 
 TEST_F(WindowTest, NumbersGoIntoTheSelectedCellUntilAnotherIsChosen) {
@@ -65,7 +65,7 @@ TEST_F(WindowTest, NumbersGoIntoTheSelectedCellUntilAnotherIsChosen) {
   PressNumber(3);
   EXPECT_EQ(Text(2, 3), "3");
   EXPECT_TRUE(NormalLook(2, 3));
-  EXPECT_EQ(window->iSelRow, 2);
+  EXPECT_EQ(window->room.iSelRow, 2);
   PressNumber(4);  // same cell, no new click
   EXPECT_EQ(Text(2, 3), "4");
   Press(window->btClear);
@@ -96,8 +96,8 @@ TEST_F(WindowTest, ClearAllEmptiesTheBoardAndTheSelection) {
       EXPECT_TRUE(NormalLook(r, c));
     }
   for (int c = 0; c < 5; ++c) EXPECT_EQ(window->laClues[0][c]->text(), clues[c]);
-  EXPECT_EQ(window->iSelRow, -1);
-  EXPECT_EQ(window->iSelCol, -1);
+  EXPECT_EQ(window->room.iSelRow, -1);
+  EXPECT_EQ(window->room.iSelCol, -1);
   PressNumber(5);
   EXPECT_EQ(Text(2, 2), "");
   EXPECT_TRUE(window->btDone->isEnabled());

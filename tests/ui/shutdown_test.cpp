@@ -21,16 +21,16 @@ TEST_F(WindowTest, ExitAndTheCloseButtonEndTheEventLoop) {
     Open(kFixedSeed);
     ClickCell(0, 0);
     PressNumber(1);  // a puzzle in play does not hold it up
-    window->random = RandomSource(kSlowSixSeed);
+    window->room.random = RandomSource(kSlowSixSeed);
     window->mOptionsSize6->trigger();
     QElapsedTimer started;
     started.start();
-    while (!window->puzzleAhead.Busy() && started.elapsed() < 10000) std::this_thread::yield();
-    ASSERT_TRUE(window->puzzleAhead.Busy()) << "the worker never started on the 6 x 6 puzzle";
+    while (!window->puzzleAhead.worker.Busy() && started.elapsed() < 10000) std::this_thread::yield();
+    ASSERT_TRUE(window->puzzleAhead.worker.Busy()) << "the worker never started on the 6 x 6 puzzle";
     QTimer::singleShot(0, window.get(), [&] { route.close(*window); });
     EXPECT_EQ(ExecUntilQuit(), 0);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->puzzleAhead.Busy()) << "the worker goes on after the window closed";
+    EXPECT_FALSE(window->puzzleAhead.worker.Busy()) << "the worker goes on after the window closed";
     EXPECT_TRUE(shell.boxes.empty());
   }
 }

@@ -94,8 +94,8 @@ class WindowTest : public ::testing::Test {
   // Writes `numbers` (0 for none) into the board through cell clicks and the
   // number buttons.
   void Enter(const IntTable& numbers) {
-    for (int r = 0; r < window->iSize; ++r)
-      for (int c = 0; c < window->iSize; ++c) {
+    for (int r = 0; r < window->room.iSize; ++r)
+      for (int c = 0; c < window->room.iSize; ++c) {
         if (numbers[r][c] <= 0) continue;
         ClickCell(r, c);
         PressNumber(numbers[r][c]);
@@ -106,7 +106,7 @@ class WindowTest : public ::testing::Test {
            window->laClues[r][c]->fontColor() == clWhite;
   }
   bool NormalLook(int r, int c) const {
-    return window->shGrids[r][c]->brushColor() == window->aColours[r][c] &&
+    return window->shGrids[r][c]->brushColor() == window->room.aColours[r][c] &&
            window->laGrids[r][c]->fontColor() == clBlack && window->laClues[r][c]->fontColor() == clBlack;
   }
   QString Text(int r, int c) const { return window->laGrids[r][c]->text(); }

@@ -29,10 +29,13 @@ TEST(PageGame, MakesTheSeededSourcesPuzzlesThroughEveryNew) {
     }
     MadePuzzle made;
     MakePuzzle(size, made.solution, made.areas, made.results, twin, kProgramStages);
-    EXPECT_EQ(page.iSize, size);
-    EXPECT_EQ(page.aSolution, made.solution);
-    EXPECT_EQ(page.aAreas, made.areas);
-    EXPECT_EQ(page.aResults, made.results);
+    EXPECT_EQ(page.room.iSize, size);
+    for (int r = 0; r < size; ++r)
+      for (int c = 0; c < size; ++c) {
+        EXPECT_EQ(page.room.aSolution[r][c], made.solution[r][c]);
+        EXPECT_EQ(page.room.aAreas[r][c], made.areas[r][c]);
+      }
+    EXPECT_EQ(page.room.aResults, made.results);
   }
 }
 
@@ -55,16 +58,16 @@ TEST(PageGame, NewTakesThePuzzleMadeAheadOnlyWhenItIsTheNextOne) {
   page.Command("mPuzzleNew");
   twin.Command("mPuzzleNew");
   EXPECT_FALSE(page.HasAhead());
-  EXPECT_EQ(page.aSolution, twin.aSolution);
-  EXPECT_EQ(page.aAreas, twin.aAreas);
-  EXPECT_EQ(page.aResults, twin.aResults);
-  EXPECT_EQ(page.names, twin.names);
+  EXPECT_EQ(page.room.aSolution, twin.room.aSolution);
+  EXPECT_EQ(page.room.aAreas, twin.room.aAreas);
+  EXPECT_EQ(page.room.aResults, twin.room.aResults);
+  EXPECT_EQ(page.room.names, twin.room.names);
   // An old answer, from the state before that New, is for no New now.
   page.OfferAhead(answer);
   EXPECT_FALSE(page.HasAhead());
   page.Command("mPuzzleNew");
   twin.Command("mPuzzleNew");
-  EXPECT_EQ(page.aSolution, twin.aSolution) << "the source went on from the puzzle taken";
+  EXPECT_EQ(page.room.aSolution, twin.room.aSolution) << "the source went on from the puzzle taken";
   for (const char* bad : {"", "6", "6 00", "x y z", "7 00 00"}) {
     page.OfferAhead(bad);
     EXPECT_FALSE(page.HasAhead()) << bad;
@@ -88,15 +91,15 @@ TEST(PageGame, ASeedComesFromTheFragmentWhenItIsOne) {
 TEST(PageGame, NumbersLandInTheSelectedCellAndAreSaid) {
   PageGame page(3);
   page.Command("bt3");
-  EXPECT_EQ(page.numbers[0][0], "") << "nothing selected";
+  EXPECT_EQ(page.room.Text(0, 0), "") << "nothing selected";
   page.ClickCellAt(1, 2, layout::kCellSize / 2, layout::kCellSize);
-  EXPECT_TRUE(page.highlighted[1][2]);
+  EXPECT_TRUE(page.room.highlighted[1][2]);
   page.Command("bt3");
-  EXPECT_EQ(page.numbers[1][2], "3");
-  EXPECT_FALSE(page.highlighted[1][2]) << "the number shows in the normal look";
+  EXPECT_EQ(page.room.Text(1, 2), "3");
+  EXPECT_FALSE(page.room.highlighted[1][2]) << "the number shows in the normal look";
   EXPECT_NE(page.State().find("\"said\":\"3\""), std::string::npos);
   page.Command("btClear");
-  EXPECT_EQ(page.numbers[1][2], "");
+  EXPECT_EQ(page.room.Text(1, 2), "");
   EXPECT_NE(page.State().find("\"said\":\"empty\""), std::string::npos);
 }
 
@@ -106,60 +109,60 @@ TEST(PageGame, TheStripsOfADesktopCellTakeNoClicks) {
   PageGame page(3);
   for (const int y : {0, layout::kCellStrip - 1, layout::kCellSize - layout::kCellStrip}) {
     page.ClickCellAt(0, 0, y, layout::kCellSize);
-    EXPECT_EQ(page.iSelRow, -1) << y;
+    EXPECT_EQ(page.room.iSelRow, -1) << y;
   }
   page.ClickCellAt(0, 0, layout::kCellStrip, layout::kCellSize);
-  EXPECT_EQ(page.iSelRow, 0);
+  EXPECT_EQ(page.room.iSelRow, 0);
   page.ClickCellAt(0, 1, 1, 52);
-  EXPECT_EQ(page.iSelCol, 1);
+  EXPECT_EQ(page.room.iSelCol, 1);
 }
 
 TEST(PageGame, AWrongVerdictFreezesTheBoardAndShowFollowsTheBox) {
   PageGame page(11);
   page.Command("btDone");
   EXPECT_NE(page.State().find(kNotSolvedText), std::string::npos);
-  EXPECT_FALSE(page.doneEnabled);
-  EXPECT_FALSE(page.clearAllEnabled);
-  EXPECT_FALSE(page.showEnabled) << "Show comes once the box has closed";
+  EXPECT_FALSE(page.room.Enabled(Control::kDone));
+  EXPECT_FALSE(page.room.Enabled(Control::kClearAll));
+  EXPECT_FALSE(page.room.Enabled(Control::kShow)) << "Show comes once the box has closed";
   // Nothing behind the box is reachable.
   page.Command("mOptionsSize6");
   page.Command("mOptionsBorders");
   page.Command("mPuzzleNew");
-  EXPECT_EQ(page.iNextSize, 5);
-  EXPECT_FALSE(page.bAreaBorders);
+  EXPECT_EQ(page.room.iNextSize, 5);
+  EXPECT_FALSE(page.room.bAreaBorders);
   page.CloseBox();
-  EXPECT_TRUE(page.showEnabled);
+  EXPECT_TRUE(page.room.Enabled(Control::kShow));
   EXPECT_NE(page.State().find("\"focus\":\"btShow\""), std::string::npos);
   page.ClickCellAt(0, 0, layout::kCellSize / 2, layout::kCellSize);
-  EXPECT_EQ(page.iSelRow, -1) << "the judged board is frozen";
+  EXPECT_EQ(page.room.iSelRow, -1) << "the judged board is frozen";
   page.Command("btShow");
-  EXPECT_EQ(page.numbers[0][0], std::to_string(page.aSolution[0][0]));
-  EXPECT_FALSE(page.showEnabled);
+  EXPECT_EQ(page.room.Text(0, 0), std::to_string(page.room.aSolution[0][0]));
+  EXPECT_FALSE(page.room.Enabled(Control::kShow));
 }
 
 TEST(PageGame, TheSolutionEnteredSucceeds) {
   PageGame page(5);
-  for (int r = 0; r < page.iSize; ++r)
-    for (int c = 0; c < page.iSize; ++c) {
-      page.laGridClick(r, c);
-      page.Command("bt" + std::to_string(page.aSolution[r][c]));
+  for (int r = 0; r < page.room.iSize; ++r)
+    for (int c = 0; c < page.room.iSize; ++c) {
+      page.room.laGridClick(r, c);
+      page.Command("bt" + std::to_string(page.room.aSolution[r][c]));
     }
   page.Command("btDone");
   EXPECT_NE(page.State().find(kSolvedText), std::string::npos);
   page.CloseBox();
-  EXPECT_FALSE(page.showEnabled);
+  EXPECT_FALSE(page.room.Enabled(Control::kShow));
 }
 
 TEST(PageGame, TheBoardsKeysAreTheSharedOnes) {
   PageGame page(8);
   EXPECT_EQ(page.KeyDown("ArrowRight", false, false, false, false, false), "taken");
-  EXPECT_EQ(page.iSelRow, 0) << "the first arrow selects the top-left cell";
+  EXPECT_EQ(page.room.iSelRow, 0) << "the first arrow selects the top-left cell";
   EXPECT_EQ(page.KeyDown("ArrowDown", false, false, false, false, true), "taken");
-  EXPECT_EQ(page.iSelRow, 1);
+  EXPECT_EQ(page.room.iSelRow, 1);
   EXPECT_EQ(page.KeyDown("4", true, false, false, false, true), "taken") << "Shift, as French keyboards need";
-  EXPECT_EQ(page.numbers[1][0], "4");
+  EXPECT_EQ(page.room.Text(1, 0), "4");
   EXPECT_EQ(page.KeyDown("Backspace", false, false, false, false, true), "taken");
-  EXPECT_EQ(page.numbers[1][0], "");
+  EXPECT_EQ(page.room.Text(1, 0), "");
   EXPECT_EQ(page.KeyDown("5", false, true, false, false, true), "") << "Ctrl makes it someone else's";
   EXPECT_EQ(page.KeyDown("F10", false, false, false, false, true), "menu");
   EXPECT_EQ(page.KeyDown("Tab", false, false, false, false, true), "") << "Tab is the page's";

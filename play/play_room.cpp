@@ -1,0 +1,314 @@
+#include "play/play_room.h"
+
+#include <utility>
+
+#include "front/board_names.h"
+#include "front/texts.h"
+#include "game/check.h"
+#include "game/generator.h"
+
+namespace numcage {
+
+bool PlayChanges::Any() const {
+  if (board || selection || borders || controls || marks) return true;
+  for (const auto& row : cells)
+    for (const bool cell : row)
+      if (cell) return true;
+  return false;
+}
+
+void PlayChanges::Add(const PlayChanges& other) {
+  board |= other.board;
+  selection |= other.selection;
+  borders |= other.borders;
+  controls |= other.controls;
+  marks |= other.marks;
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) cells[r][c] = cells[r][c] || other.cells[r][c];
+}
+
+class PlayRoom::Batch {
+ public:
+  explicit Batch(PlayRoom& room) : room_(room) { ++room_.depth_; }
+  ~Batch() {
+    if (--room_.depth_ == 0) room_.Flush();
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  PlayRoom& room_;
+};
+
+PlayRoom::PlayRoom(PlayView& view, AheadMaker* ahead) : view_(view), ahead_(ahead) {}
+
+void PlayRoom::Flush() {
+  if (!pending_.Any()) return;
+  const PlayChanges changes = std::exchange(pending_, {});
+  view_.Show(changes);
+}
+
+void PlayRoom::FormCreate(std::uint32_t seed, bool areaBorders) {
+  Batch batch(*this);
+  random.Seed(seed);
+  iNextSize = 5;
+  iSelRow = -1;
+  iSelCol = -1;
+  bAreaBorders = areaBorders;
+  pending_.marks = true;
+  NewPuzzle(false);
+}
+
+void PlayRoom::mPuzzleNewClick() {
+  if (boxOpen_) return;
+  Batch batch(*this);
+  NewPuzzle(true);
+}
+
+void PlayRoom::NewPuzzle(bool announce) {
+  iSize = iNextSize;
+  const int n = iSize;
+  // The puzzle made ahead, when it is this one; else made now: the same
+  // puzzle, and the same state of the source after it, either way.
+  MadePuzzle made;
+  if (!ahead_ || !ahead_->Take(n, random, made)) {
+    made.size = n;
+    MakePuzzle(n, made.solution, made.areas, made.results, random, kProgramStages, &made.counts);
+  }
+  // Only the board's block is the new puzzle's: the cells beyond it keep
+  // what they held, unseen.
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      aSolution[r][c] = made.solution[r][c];
+      aAreas[r][c] = made.areas[r][c];
+      aColours[r][c] = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+    }
+  aResults = std::move(made.results);
+  // Each area's clue stands in its first cell in row-major order, and the
+  // cells' names number the areas in that order.
+  clues = BoardClues(n, aAreas, aResults);
+  names = CellNames(n, aAreas, aResults, made.counts);
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c) {
+      highlighted[r][c] = false;
+      numbers[r][c] = 0;
+    }
+  // A cell of the last puzzle must not stay the target of the number buttons.
+  ClearSelection();
+  phase_ = Phase::kInPlay;
+  pending_.board = pending_.controls = true;
+  AskAhead();
+  if (announce) {
+    Flush();
+    view_.Say(NewPuzzleText(n));
+  }
+}
+
+void PlayRoom::AskAhead() {
+  if (ahead_) ahead_->Prepare(iNextSize, random);
+}
+
+void PlayRoom::ClearSelection() {
+  iSelRow = -1;
+  iSelCol = -1;
+  pending_.selection = true;
+}
+
+void PlayRoom::laGridClick(int row, int col) {
+  if (boxOpen_) return;
+  // A cell off the board is hidden and takes no clicks, but an assistive
+  // tool can still press it.
+  if (row < 0 || row >= iSize || col < 0 || col >= iSize) return;
+  Batch batch(*this);
+  SelectField(row, col);
+  // The focus follows the selection: a screen reader then reads the cell.
+  if (iSelRow == row && iSelCol == col) {
+    Flush();
+    view_.FocusCell(row, col);
+  }
+}
+
+void PlayRoom::SelectField(int row, int col) {
+  if (phase_ != Phase::kInPlay) return;
+  if (highlighted[row][col]) {
+    highlighted[row][col] = false;
+    CellChanged(row, col);
+    ClearSelection();
+    return;
+  }
+  if (iSelRow != -1 && iSelCol != -1) {
+    highlighted[iSelRow][iSelCol] = false;
+    CellChanged(iSelRow, iSelCol);
+  }
+  highlighted[row][col] = true;
+  CellChanged(row, col);
+  iSelRow = row;
+  iSelCol = col;
+  pending_.selection = true;
+}
+
+bool PlayRoom::WriteNumber(int number) {
+  if (phase_ != Phase::kInPlay || iSelRow == -1 || iSelCol == -1) return false;
+  numbers[iSelRow][iSelCol] = number;
+  highlighted[iSelRow][iSelCol] = false;
+  CellChanged(iSelRow, iSelCol);
+  return true;
+}
+
+void PlayRoom::btNumberClick(int digit) {
+  if (boxOpen_) return;
+  Batch batch(*this);
+  // Every number button writes its number, whatever the board's size.
+  if (WriteNumber(digit)) {
+    Flush();
+    view_.Say(ValueText(iSelRow, iSelCol));
+  }
+}
+
+void PlayRoom::btClearClick() {
+  if (boxOpen_) return;
+  Batch batch(*this);
+  if (WriteNumber(0)) {
+    Flush();
+    view_.Say(ValueText(iSelRow, iSelCol));
+  }
+}
+
+void PlayRoom::btClearAllClick() {
+  if (boxOpen_ || phase_ != Phase::kInPlay) return;
+  Batch batch(*this);
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) {
+      numbers[r][c] = 0;
+      highlighted[r][c] = false;
+      CellChanged(r, c);
+    }
+  ClearSelection();
+  Flush();
+  view_.Say(kClearedAllText);
+}
+
+void PlayRoom::btDoneClick() {
+  if (boxOpen_ || phase_ != Phase::kInPlay) return;
+  Batch batch(*this);
+  // The highlighted cell keeps its look until Show or New.
+  ClearSelection();
+  IntTable entered{};
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) entered[r][c] = numbers[r][c] ? numbers[r][c] : -1;
+  const bool solved = IsSolved(iSize, entered, aAreas, aResults);
+  // Frozen before the box opens: no route checks this puzzle twice.
+  phase_ = Phase::kJudged;
+  pending_.controls = true;
+  Inform(kGameTitle, solved ? kSolvedText : kNotSolvedText, [this, solved] {
+    if (solved) return;
+    phase_ = Phase::kShowable;
+    pending_.controls = true;
+    // Show is no Tab stop, so the keyboard would never reach it otherwise:
+    // it has the keys once the box has closed.
+    Flush();
+    view_.FocusControl(Control::kShow);
+  });
+}
+
+void PlayRoom::btShowClick() {
+  if (boxOpen_ || phase_ != Phase::kShowable) return;
+  Batch batch(*this);
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c) {
+      numbers[r][c] = aSolution[r][c];
+      highlighted[r][c] = false;
+      CellChanged(r, c);
+    }
+  phase_ = Phase::kJudged;
+  pending_.controls = true;
+  Flush();
+  view_.Say(kSolutionShownText);
+}
+
+void PlayRoom::SetNextSize(int size) {
+  if (boxOpen_ || !IsValidSize(size)) return;
+  Batch batch(*this);
+  iNextSize = size;
+  pending_.marks = true;
+  AskAhead();
+}
+
+void PlayRoom::mOptionsBordersClick() {
+  if (boxOpen_) return;
+  Batch batch(*this);
+  bAreaBorders = !bAreaBorders;
+  pending_.marks = pending_.borders = true;
+}
+
+void PlayRoom::mHelpCopyrightClick() {
+  if (boxOpen_) return;
+  Inform(kGameTitle, CopyrightText());
+}
+
+void PlayRoom::mHelpWebsiteClick() {
+  if (boxOpen_) return;
+  view_.OpenAddress(WebsiteAddress());
+}
+
+void PlayRoom::mHelpAboutClick() {
+  if (boxOpen_) return;
+  Inform(AboutTitle(), AboutText());
+}
+
+bool PlayRoom::RunBoardCommand(const keys::BoardCommand& command) {
+  switch (command.command) {
+    case keys::Command::kNumber:
+      btNumberClick(command.digit);
+      return true;
+    case keys::Command::kClear:
+      btClearClick();
+      return true;
+    case keys::Command::kMove: {
+      int row, col;
+      if (!boxOpen_ && keys::MoveTarget(iSize, iSelRow, iSelCol, command.rowStep, command.colStep, row, col))
+        laGridClick(row, col);
+      return true;
+    }
+    case keys::Command::kOpenMenu:
+    case keys::Command::kFocusFirstButton:
+    case keys::Command::kFocusLastButton:
+    case keys::Command::kNone:
+      return false;
+  }
+  return false;
+}
+
+void PlayRoom::Inform(const std::string& title, const std::string& text, std::function<void()> afterwards) {
+  Flush();
+  boxOpen_ = true;
+  afterBox_ = std::move(afterwards);
+  view_.OpenBox(title, text);
+}
+
+void PlayRoom::CloseBox() {
+  if (!boxOpen_) return;
+  Batch batch(*this);
+  boxOpen_ = false;
+  std::function<void()> afterwards = std::exchange(afterBox_, {});
+  if (afterwards) afterwards();
+}
+
+bool PlayRoom::Enabled(Control control) const {
+  switch (control) {
+    case Control::kDone:
+    case Control::kClearAll:
+      return phase_ == Phase::kInPlay;
+    case Control::kShow:
+      return phase_ == Phase::kShowable;
+  }
+  return false;
+}
+
+std::string PlayRoom::Text(int r, int c) const { return numbers[r][c] ? std::to_string(numbers[r][c]) : std::string(); }
+
+std::string PlayRoom::ValueText(int r, int c) const { return CellValueText(Text(r, c)); }
+
+std::string PlayRoom::NameAndValue(int r, int c) const { return names[r][c] + ", " + ValueText(r, c); }
+
+}  // namespace numcage
