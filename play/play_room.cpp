@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "front/board_names.h"
+#include "front/cell_click.h"
 #include "front/texts.h"
 #include "game/check.h"
 #include "game/generator.h"
@@ -130,20 +131,12 @@ void PlayRoom::laGridClick(int row, int col) {
 
 void PlayRoom::SelectField(int row, int col) {
   if (phase_ != Phase::kInPlay) return;
-  if (highlighted[row][col]) {
-    highlighted[row][col] = false;
-    CellChanged(row, col);
-    ClearSelection();
-    return;
-  }
-  if (iSelRow != -1 && iSelCol != -1) {
-    highlighted[iSelRow][iSelCol] = false;
-    CellChanged(iSelRow, iSelCol);
-  }
-  highlighted[row][col] = true;
-  CellChanged(row, col);
-  iSelRow = row;
-  iSelCol = col;
+  ClickCell(
+      row, col, iSelRow, iSelCol, [this](int r, int c) { return highlighted[r][c]; },
+      [this](int r, int c, bool on) {
+        highlighted[r][c] = on;
+        CellChanged(r, c);
+      });
   pending_.selection = true;
 }
 

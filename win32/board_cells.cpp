@@ -14,15 +14,15 @@ bool NumcageWindow::OnCell(HWND control) const { return control && GetParent(con
 void NumcageWindow::PaintCell(HDC dc, int r, int c) {
   SetBkMode(dc, TRANSPARENT);
   const RECT cell{0, 0, kCellSize, kCellSize};
-  const bool black = highlighted[r][c];
+  const bool black = room_.highlighted[r][c];
   // A black outline one pixel wide inside the cell, the fill inside it.
   FillRect(dc, &cell, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   RECT inner{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
-  HBRUSH fill = CreateSolidBrush(black ? RGB(0, 0, 0) : Ref(aColours[r][c]));
+  HBRUSH fill = CreateSolidBrush(black ? RGB(0, 0, 0) : Ref(room_.aColours[r][c]));
   FillRect(dc, &inner, fill);
   DeleteObject(fill);
-  if (bAreaBorders) {
-    const std::uint8_t sides = AreaEdges(iSize, aAreas, r, c);
+  if (room_.bAreaBorders) {
+    const std::uint8_t sides = AreaEdges(room_.iSize, room_.aAreas, r, c);
     HBRUSH ink = static_cast<HBRUSH>(GetStockObject(black ? WHITE_BRUSH : BLACK_BRUSH));
     auto band = [&](LONG l, LONG t, LONG rr, LONG b) {
       const RECT strip{l, t, rr, b};
@@ -34,16 +34,16 @@ void NumcageWindow::PaintCell(HDC dc, int r, int c) {
     if (sides & kSideRight) band(cell.right - kAreaBand, cell.top, cell.right, cell.bottom);
   }
   SetTextColor(dc, black ? RGB(255, 255, 255) : RGB(0, 0, 0));
-  if (!clues[r][c].empty()) {
+  if (!room_.clues[r][c].empty()) {
     SelectObject(dc, smallFont_);
-    const int inset = ClueInset(bAreaBorders);
+    const int inset = ClueInset(room_.bAreaBorders);
     RECT at{cell.left + inset, cell.top + inset, cell.right, cell.bottom};
-    DrawTextW(dc, clues[r][c].c_str(), -1, &at, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
+    DrawTextW(dc, Wide(room_.clues[r][c]).c_str(), -1, &at, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
   }
-  if (!numbers[r][c].empty()) {
+  if (room_.numbers[r][c]) {
     SelectObject(dc, cellFont_);
     RECT at{cell.left, cell.top + kCellStrip, cell.right, cell.bottom - kCellStrip};
-    DrawTextW(dc, Wide(numbers[r][c]).c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(dc, Wide(room_.Text(r, c)).c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
 }
 
@@ -77,7 +77,7 @@ LRESULT NumcageWindow::OnCellMessage(HWND cell, UINT message, WPARAM wparam, LPA
     case WM_LBUTTONUP: {
       const bool click = pressed_ == cell && inNumber(lparam);
       pressed_ = nullptr;
-      if (click) laGridClick(row, col);
+      if (click) room_.laGridClick(row, col);
       return 0;
     }
     case WM_GETDLGCODE:

@@ -1,146 +1,71 @@
-// The window's handlers, as the Qt window's, and the dispatch of its
-// commands and messages to them.
+// The window drawing the room of play, and the dispatch of its commands and
+// messages to the room.
 #include "win32/numcage_window.h"
 
 #include <shellapi.h>
 
 #include <string>
 
-#include "front/board_names.h"
-#include "front/cell_click.h"
 #include "front/layout.h"
-#include "front/texts.h"
-#include "game/check.h"
 
 namespace numcage::win32 {
 
 using namespace layout;
 
 void NumcageWindow::FormCreate() {
-  random_.Seed(seed_);
-  iNextSize = 5;
-  iSelRow = -1;
-  iSelCol = -1;
   // Where Windows' high-contrast mode is on, the areas are told apart by
   // their borders from the start.
   HIGHCONTRASTW contrast{};
   contrast.cbSize = sizeof contrast;
-  if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
-      (contrast.dwFlags & HCF_HIGHCONTRASTON)) {
-    bAreaBorders = true;
-    CheckMenuItem(menu_, kIdBorders, MF_BYCOMMAND | MF_CHECKED);
-  }
-  SetNextSize(iNextSize);
-  mPuzzleNewClick();
+  const bool highContrast = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                            (contrast.dwFlags & HCF_HIGHCONTRASTON);
+  room_.FormCreate(seed_, highContrast);
 }
 
-void NumcageWindow::mPuzzleNewClick() {
-  iSize = iNextSize;
-  const int n = iSize;
-  MadePuzzle made = NewPuzzle(n, random_, ahead_);
-  aSolution = made.solution;
-  aAreas = made.areas;
-  aResults = std::move(made.results);
-  const Table<std::string> boardClues = BoardClues(n, aAreas, aResults);
-  names = CellNames(n, aAreas, aResults, made.counts);
+void NumcageWindow::Show(const PlayChanges& changes) {
+  if (changes.board) ShowBoard();
+  if (changes.controls) {
+    SetEnabled(btDone_, room_.Enabled(Control::kDone));
+    SetEnabled(btClearAll_, room_.Enabled(Control::kClearAll));
+    SetEnabled(btShow_, room_.Enabled(Control::kShow));
+  }
+  if (changes.marks) {
+    for (int n = kMinSize; n <= kMaxSize; ++n)
+      CheckMenuItem(menu_, SizeItemId(n), MF_BYCOMMAND | (n == room_.iNextSize ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu_, kIdBorders, MF_BYCOMMAND | (room_.bAreaBorders ? MF_CHECKED : MF_UNCHECKED));
+  }
+  for (int r = 0; r < room_.iSize; ++r)
+    for (int c = 0; c < room_.iSize; ++c)
+      if (changes.board || changes.borders || changes.cells[r][c]) ShowCell(r, c);
+}
+
+void NumcageWindow::ShowBoard() {
+  const int n = room_.iSize;
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c) {
-      clues[r][c] = Wide(boardClues[r][c]);
-      highlighted[r][c] = false;
-      numbers[r][c].clear();
       const bool onBoard = r < n && c < n;
-      if (onBoard) aColours[r][c] = AreaColours[static_cast<std::size_t>(aAreas[r][c])];
       ShowWindow(cells_[r][c], onBoard ? SW_SHOWNA : SW_HIDE);
       // A cell off the board forgets the last puzzle's name.
       if (!onBoard) SetWindowTextW(cells_[r][c], L"");
     }
-  ClearSelection();
   // A cell that left the board gives its focus to the first button.
   if (OnCell(GetFocus()) && !IsWindowVisible(GetFocus())) SetFocus(btDone_);
-  EnableWindow(btDone_, TRUE);
-  EnableWindow(btClearAll_, TRUE);
-  Disable(btShow_);
-  RepaintBoard();
-  ahead_.Prepare(iNextSize, random_);
 }
 
-void NumcageWindow::RepaintBoard() {
-  // A cell's text is its name and its value, which a screen reader reads;
-  // it changes only when one of them does.
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) {
-      const std::wstring text = Wide(names[r][c] + ", " + CellValueText(numbers[r][c]));
-      wchar_t shown[256];
-      GetWindowTextW(cells_[r][c], shown, 256);
-      if (text != shown) SetWindowTextW(cells_[r][c], text.c_str());
-    }
-  RedrawWindow(board_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+void NumcageWindow::ShowCell(int r, int c) {
+  // The text changes only when the name or the value does.
+  const std::wstring text = Wide(room_.NameAndValue(r, c));
+  wchar_t shown[256];
+  GetWindowTextW(cells_[r][c], shown, 256);
+  if (text != shown) SetWindowTextW(cells_[r][c], text.c_str());
+  InvalidateRect(cells_[r][c], nullptr, FALSE);
 }
 
-void NumcageWindow::ClearSelection() {
-  iSelRow = -1;
-  iSelCol = -1;
-}
-
-void NumcageWindow::laGridClick(int row, int col) {
-  if (!Enabled(btDone_) || row < 0 || row >= iSize || col < 0 || col >= iSize) return;
-  ClickCell(
-      row, col, iSelRow, iSelCol, [this](int r, int c) { return highlighted[r][c]; },
-      [this](int r, int c, bool on) { highlighted[r][c] = on; });
-  // The focus follows the selection: a screen reader then reads the cell.
-  if (iSelRow == row && iSelCol == col) SetFocus(cells_[row][col]);
-  RepaintBoard();
-}
-
-void NumcageWindow::WriteNumber(const std::string& text) {
-  if (!Enabled(btDone_) || iSelRow == -1 || iSelCol == -1) return;
-  numbers[iSelRow][iSelCol] = text;
-  highlighted[iSelRow][iSelCol] = false;
-  RepaintBoard();
-}
-
-void NumcageWindow::btNumberClick(int digit) { WriteNumber(std::to_string(digit)); }
-
-void NumcageWindow::btClearClick() { WriteNumber(""); }
-
-void NumcageWindow::btClearAllClick() {
-  if (!Enabled(btClearAll_)) return;
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) {
-      numbers[r][c].clear();
-      highlighted[r][c] = false;
-    }
-  ClearSelection();
-  RepaintBoard();
-}
-
-void NumcageWindow::btDoneClick() {
-  if (!Enabled(btDone_)) return;
-  // The highlighted cell keeps its look until Show or New.
-  ClearSelection();
-  IntTable entered{};
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) entered[r][c] = EntryFromText(numbers[r][c]);
-  const bool solved = IsSolved(iSize, entered, aAreas, aResults);
-  // Frozen before the box opens: no route checks this puzzle twice.
-  Disable(btDone_);
-  Disable(btClearAll_);
-  Inform(solved ? kSolvedText : kNotSolvedText, kGameTitle);
-  if (solved) return;
-  EnableWindow(btShow_, TRUE);
-  // Show is no Tab stop: it has the keys once the box has closed.
-  SetFocus(btShow_);
-}
-
-void NumcageWindow::btShowClick() {
-  if (!Enabled(btShow_)) return;
-  for (int r = 0; r < iSize; ++r)
-    for (int c = 0; c < iSize; ++c) {
-      numbers[r][c] = std::to_string(aSolution[r][c]);
-      highlighted[r][c] = false;
-    }
-  Disable(btShow_);
-  RepaintBoard();
+void NumcageWindow::SetEnabled(HWND control, bool enabled) {
+  if (enabled)
+    EnableWindow(control, TRUE);
+  else
+    Disable(control);
 }
 
 void NumcageWindow::Disable(HWND control) {
@@ -157,49 +82,39 @@ HWND NumcageWindow::FocusToGiveBack() const {
   return GetNextDlgTabItem(window_, nullptr, FALSE);
 }
 
-void NumcageWindow::SetNextSize(int size) {
-  for (int n = kMinSize; n <= kMaxSize; ++n)
-    CheckMenuItem(menu_, SizeItemId(n), MF_BYCOMMAND | (n == size ? MF_CHECKED : MF_UNCHECKED));
-  iNextSize = size;
-  if (iSize) ahead_.Prepare(iNextSize, random_);
-}
-
-void NumcageWindow::mOptionsBordersClick() {
-  bAreaBorders = !bAreaBorders;
-  CheckMenuItem(menu_, kIdBorders, MF_BYCOMMAND | (bAreaBorders ? MF_CHECKED : MF_UNCHECKED));
-  RepaintBoard();
-}
-
-void NumcageWindow::Inform(const std::string& text, const std::string& title) const {
+void NumcageWindow::OpenBox(const std::string& title, const std::string& text) {
   MessageBoxW(window_, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONINFORMATION);
+  room_.CloseBox();
 }
 
-void NumcageWindow::mHelpCopyrightClick() { Inform(CopyrightText(), kGameTitle); }
+void NumcageWindow::FocusCell(int row, int col) { SetFocus(cells_[row][col]); }
 
-void NumcageWindow::mHelpWebsiteClick() {
+void NumcageWindow::FocusControl(Control control) {
+  if (control == Control::kShow) SetFocus(btShow_);
+}
+
+void NumcageWindow::OpenAddress(const std::string& address) {
   // A desktop without a browser is no error of the game's: ignore the result.
-  ShellExecuteW(window_, L"open", Wide(WebsiteAddress()).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(window_, L"open", Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
-
-void NumcageWindow::mHelpAboutClick() { Inform(AboutText(), AboutTitle()); }
 
 void NumcageWindow::Command(int id) {
   switch (id) {
-    case kIdNew: return mPuzzleNewClick();
+    case kIdNew: return room_.mPuzzleNewClick();
     case kIdExit: DestroyWindow(window_); return;
     case kIdSize4:
     case kIdSize5:
-    case kIdSize6: return SetNextSize(id - kIdSize4 + kMinSize);
-    case kIdBorders: return mOptionsBordersClick();
-    case kIdCopyright: return mHelpCopyrightClick();
-    case kIdWebsite: return mHelpWebsiteClick();
-    case kIdAbout: return mHelpAboutClick();
-    case kIdShow: return btShowClick();
-    case kIdDone: return btDoneClick();
-    case kIdClear: return btClearClick();
-    case kIdClearAll: return btClearAllClick();
+    case kIdSize6: return room_.SetNextSize(id - kIdSize4 + kMinSize);
+    case kIdBorders: return room_.mOptionsBordersClick();
+    case kIdCopyright: return room_.mHelpCopyrightClick();
+    case kIdWebsite: return room_.mHelpWebsiteClick();
+    case kIdAbout: return room_.mHelpAboutClick();
+    case kIdShow: return room_.btShowClick();
+    case kIdDone: return room_.btDoneClick();
+    case kIdClear: return room_.btClearClick();
+    case kIdClearAll: return room_.btClearAllClick();
     default:
-      if (id >= kIdNumber1 && id < kIdNumber1 + 6) btNumberClick(id - kIdNumber1 + 1);
+      if (id >= kIdNumber1 && id < kIdNumber1 + 6) room_.btNumberClick(id - kIdNumber1 + 1);
   }
 }
 
@@ -226,7 +141,7 @@ LRESULT NumcageWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CLOSE:
       // Closing asks nothing; it only stops the work on a next puzzle.
-      ahead_.Stop();
+      ahead_.worker.Stop();
       DestroyWindow(window_);
       return 0;
     case WM_DESTROY:

@@ -1,5 +1,6 @@
-// The game's one window on the plain Win32 API: the same controls, state and
-// handlers as the Qt window, over the shared game and front pieces.
+// The game's one window on the plain Win32 API: the same controls as the Qt
+// window, drawing the room of play and forwarding the player's clicks, keys
+// and items to it.
 #pragma once
 
 #ifndef UNICODE
@@ -11,8 +12,8 @@
 #include <string>
 
 #include "game/puzzle.h"
-#include "game/puzzle_ahead.h"
-#include "game/random.h"
+#include "play/play_room.h"
+#include "play/thread_ahead.h"
 
 namespace numcage::win32 {
 
@@ -60,7 +61,7 @@ inline std::wstring Wide(const std::string& utf8) {
   return wide;
 }
 
-class NumcageWindow {
+class NumcageWindow final : private PlayView {
  public:
   // Registers the window classes, builds the window and runs FormCreate;
   // `seed` seeds the random source.
@@ -72,37 +73,19 @@ class NumcageWindow {
   // Runs the event loop until the window is closed; returns the exit status.
   int Run();
 
-  // Handlers, as the Qt window's.
   void FormCreate();
-  void mPuzzleNewClick();
-  void laGridClick(int row, int col);
-  void btNumberClick(int digit);
-  void btClearClick();
-  void btClearAllClick();
-  void btDoneClick();
-  void btShowClick();
-  void SetNextSize(int size);
-  void mOptionsBordersClick();
-  void mHelpCopyrightClick();
-  void mHelpWebsiteClick();
-  void mHelpAboutClick();
-
-  // The puzzle state.
-  std::int32_t iNextSize = 0;
-  std::int32_t iSize = 0;
-  std::int32_t iSelRow = -1;
-  std::int32_t iSelCol = -1;
-  bool bAreaBorders = false;
-  IntTable aSolution{};
-  IntTable aAreas{};
-  TResults aResults;
-  Table<TColor> aColours{};
-  Table<bool> highlighted{};      // drawn black: the selection's look
-  Table<std::string> numbers{};   // what each cell shows
-  Table<std::wstring> clues{};    // the clue in an area's first cell, else empty
-  Table<std::string> names{};     // what a screen reader calls each cell
 
  private:
+  // What the room asks of the window.
+  void Show(const PlayChanges& changes) override;
+  void OpenBox(const std::string& title, const std::string& text) override;
+  void FocusCell(int row, int col) override;
+  void FocusControl(Control control) override;
+  // The window says nothing of its own: a screen reader reads the cells'
+  // names and the controls.
+  void Say(const std::string&) override {}
+  void OpenAddress(const std::string& address) override;
+
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
@@ -111,17 +94,17 @@ class NumcageWindow {
   void BuildMenu();
   void Place();
   void PaintCell(HDC dc, int row, int col);
-  void RepaintBoard();
-  void ClearSelection();
-  void WriteNumber(const std::string& text);
+  // A new puzzle's board: its cells on or off the board.
+  void ShowBoard();
+  // Gives cell (r, c) its text (its name and value, which a screen reader
+  // reads) and draws it again.
+  void ShowCell(int r, int c);
   bool BoardKey(const MSG& msg);
   bool OnCell(HWND control) const;
   void OpenPuzzleMenu();
-  void MoveSelection(int rowStep, int colStep);
   void Command(int id);
-  // An information box over the window, with its one OK button.
-  void Inform(const std::string& text, const std::string& title) const;
-  bool Enabled(HWND control) const { return IsWindowEnabled(control) != FALSE; }
+  // Enables `control`, or disables it as Disable does.
+  void SetEnabled(HWND control, bool enabled);
   // Disables `control`, handing the focus on first to the next enabled Tab
   // stop if it has it: a disabled window with the focus leaves the focus on
   // nothing, and the keys with it.
@@ -147,8 +130,9 @@ class NumcageWindow {
   HWND pressed_ = nullptr;
   bool f10Taken_ = false;  // the last F10 press opened the Puzzle menu
   HWND keptFocus_ = nullptr;  // the focused control, as last seen while the window was active
-  RandomSource random_;
-  PuzzleAhead ahead_;
+  ThreadAhead ahead_;
+  // The state of play and its handlers; the window draws it.
+  PlayRoom room_{*this, &ahead_};
 };
 
 // Starts the common controls, opens the window with the random source

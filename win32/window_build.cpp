@@ -83,7 +83,7 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
 }
 
 NumcageWindow::~NumcageWindow() {
-  ahead_.Stop();
+  ahead_.worker.Stop();
   if (window_) DestroyWindow(window_);
   for (HFONT font : {windowFont_, headingFont_, cellFont_, smallFont_}) DeleteObject(font);
   DeleteObject(memoBrush_);

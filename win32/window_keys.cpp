@@ -35,11 +35,6 @@ bool Down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 }  // namespace
 
-void NumcageWindow::MoveSelection(int rowStep, int colStep) {
-  int row, col;
-  if (keys::MoveTarget(iSize, iSelRow, iSelCol, rowStep, colStep, row, col)) laGridClick(row, col);
-}
-
 void NumcageWindow::OpenPuzzleMenu() {
   // The menu bar's keyboard mode on its first menu, and a Down arrow for it,
   // which opens that menu on its first item as F10 then Down would. Posted
@@ -63,17 +58,15 @@ bool NumcageWindow::BoardKey(const MSG& msg) {
   const keys::Modifiers modifiers{Down(VK_SHIFT), Down(VK_CONTROL), Down(VK_MENU), Down(VK_LWIN) || Down(VK_RWIN)};
   if (msg.wParam == VK_F10) f10Taken_ = false;
   const keys::BoardCommand board = keys::MapBoardKey(key, digit, modifiers, OnCell(GetFocus()));
+  if (room_.RunBoardCommand(board)) return true;
   switch (board.command) {
-    case keys::Command::kNone: return false;
     case keys::Command::kOpenMenu:
       f10Taken_ = true;
       OpenPuzzleMenu();
       return true;
-    case keys::Command::kNumber: btNumberClick(board.digit); return true;
-    case keys::Command::kClear: btClearClick(); return true;
-    case keys::Command::kMove: MoveSelection(board.rowStep, board.colStep); return true;
     case keys::Command::kFocusFirstButton: SetFocus(GetNextDlgTabItem(window_, nullptr, FALSE)); return true;
     case keys::Command::kFocusLastButton: SetFocus(GetNextDlgTabItem(window_, nullptr, TRUE)); return true;
+    default: return false;
   }
   return false;
 }

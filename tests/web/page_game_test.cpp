@@ -88,21 +88,6 @@ TEST(PageGame, ASeedComesFromTheFragmentWhenItIsOne) {
   for (const auto& row : rows) EXPECT_EQ(SeedFromFragment(row.fragment, 7), row.seed) << row.fragment;
 }
 
-TEST(PageGame, NumbersLandInTheSelectedCellAndAreSaid) {
-  PageGame page(3);
-  page.Command("bt3");
-  EXPECT_EQ(page.room.Text(0, 0), "") << "nothing selected";
-  page.ClickCellAt(1, 2, layout::kCellSize / 2, layout::kCellSize);
-  EXPECT_TRUE(page.room.highlighted[1][2]);
-  page.Command("bt3");
-  EXPECT_EQ(page.room.Text(1, 2), "3");
-  EXPECT_FALSE(page.room.highlighted[1][2]) << "the number shows in the normal look";
-  EXPECT_NE(page.State().find("\"said\":\"3\""), std::string::npos);
-  page.Command("btClear");
-  EXPECT_EQ(page.room.Text(1, 2), "");
-  EXPECT_NE(page.State().find("\"said\":\"empty\""), std::string::npos);
-}
-
 // At the desktop's size, the strips above and below a cell's number take no
 // clicks; a smaller cell (the narrow layout) takes them everywhere.
 TEST(PageGame, TheStripsOfADesktopCellTakeNoClicks) {
@@ -117,40 +102,31 @@ TEST(PageGame, TheStripsOfADesktopCellTakeNoClicks) {
   EXPECT_EQ(page.room.iSelCol, 1);
 }
 
-TEST(PageGame, AWrongVerdictFreezesTheBoardAndShowFollowsTheBox) {
+// What the room asks of the page reaches the script through State(): what
+// is said, the box, the focus moves, each with a serial that grows.
+TEST(PageGame, TheStateCarriesWhatTheRoomAsks) {
   PageGame page(11);
+  auto has = [&page](const std::string& part) { return page.State().find(part) != std::string::npos; };
+  EXPECT_TRUE(has("\"said\":\"\",\"saidSerial\":0")) << "the first puzzle comes unannounced";
+  page.ClickCellAt(1, 2, layout::kCellSize / 2, layout::kCellSize);
+  EXPECT_TRUE(has("\"focus\":\"cell\",\"focusSerial\":1"));
+  EXPECT_TRUE(has("\"selRow\":1,\"selCol\":2"));
+  page.Command("bt3");
+  EXPECT_TRUE(has("\"said\":\"3\",\"saidSerial\":1"));
+  EXPECT_TRUE(has("\"text\":\"3\""));
+  EXPECT_TRUE(has(page.room.names[1][2] + ", 3\""));
+  page.Command("btClear");
+  EXPECT_TRUE(has("\"said\":\"empty\",\"saidSerial\":2"));
   page.Command("btDone");
-  EXPECT_NE(page.State().find(kNotSolvedText), std::string::npos);
-  EXPECT_FALSE(page.room.Enabled(Control::kDone));
-  EXPECT_FALSE(page.room.Enabled(Control::kClearAll));
-  EXPECT_FALSE(page.room.Enabled(Control::kShow)) << "Show comes once the box has closed";
-  // Nothing behind the box is reachable.
-  page.Command("mOptionsSize6");
-  page.Command("mOptionsBorders");
-  page.Command("mPuzzleNew");
-  EXPECT_EQ(page.room.iNextSize, 5);
-  EXPECT_FALSE(page.room.bAreaBorders);
+  EXPECT_TRUE(has(std::string("\"box\":{\"title\":\"Numcage\",\"text\":\"") + kNotSolvedText));
+  EXPECT_TRUE(has("\"btDone\":false,\"btClearAll\":false,\"btShow\":false"));
+  EXPECT_EQ(page.KeyDown("4", false, false, false, false, true), "") << "the box has the keys";
   page.CloseBox();
-  EXPECT_TRUE(page.room.Enabled(Control::kShow));
-  EXPECT_NE(page.State().find("\"focus\":\"btShow\""), std::string::npos);
-  page.ClickCellAt(0, 0, layout::kCellSize / 2, layout::kCellSize);
-  EXPECT_EQ(page.room.iSelRow, -1) << "the judged board is frozen";
-  page.Command("btShow");
-  EXPECT_EQ(page.room.Text(0, 0), std::to_string(page.room.aSolution[0][0]));
-  EXPECT_FALSE(page.room.Enabled(Control::kShow));
-}
-
-TEST(PageGame, TheSolutionEnteredSucceeds) {
-  PageGame page(5);
-  for (int r = 0; r < page.room.iSize; ++r)
-    for (int c = 0; c < page.room.iSize; ++c) {
-      page.room.laGridClick(r, c);
-      page.Command("bt" + std::to_string(page.room.aSolution[r][c]));
-    }
-  page.Command("btDone");
-  EXPECT_NE(page.State().find(kSolvedText), std::string::npos);
-  page.CloseBox();
-  EXPECT_FALSE(page.room.Enabled(Control::kShow));
+  EXPECT_TRUE(has("\"btShow\":true"));
+  EXPECT_TRUE(has("\"box\":null"));
+  EXPECT_TRUE(has("\"focus\":\"btShow\",\"focusSerial\":2"));
+  page.Command("mHelpWebsite");
+  EXPECT_TRUE(has("\"address\":\"" + WebsiteAddress() + "\",\"addressSerial\":1"));
 }
 
 TEST(PageGame, TheBoardsKeysAreTheSharedOnes) {

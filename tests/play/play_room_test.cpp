@@ -1,0 +1,289 @@
+// The rules of play, on the room alone: what each handler does to the state,
+// what it asks of its front end, and in which order.
+#include "play/play_room.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "front/texts.h"
+#include "game/generator.h"
+
+namespace numcage {
+namespace {
+
+// A front end that writes down what the room asks of it, in order. Its box
+// closes only when the test says so, as the page's does.
+class RecordingView final : public PlayView {
+ public:
+  void Show(const PlayChanges& changes) override {
+    std::string what;
+    if (changes.board) what += " board";
+    for (int r = 0; r < kMaxSize; ++r)
+      for (int c = 0; c < kMaxSize; ++c)
+        if (changes.cells[r][c]) what.append({' ', char('0' + r), char('0' + c)});
+    if (changes.selection) what += " selection";
+    if (changes.borders) what += " borders";
+    if (changes.controls) what += " controls";
+    if (changes.marks) what += " marks";
+    log.push_back("show" + what);
+  }
+  void OpenBox(const std::string& title, const std::string& text) override { log.push_back("box " + title + ": " + text); }
+  void FocusCell(int row, int col) override { log.push_back("focus " + std::to_string(row) + std::to_string(col)); }
+  void FocusControl(Control control) override {
+    log.push_back(control == Control::kShow ? "focus Show" : "focus another control");
+  }
+  void Say(const std::string& text) override { log.push_back("say " + text); }
+  void OpenAddress(const std::string& address) override { log.push_back("open " + address); }
+
+  // What was asked since the last call.
+  std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+  std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+class PlayRoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    room.FormCreate(20261226);
+    view.Take();
+  }
+  // Writes the stored solution into every cell, by clicks and numbers.
+  void EnterSolution() {
+    for (int r = 0; r < room.iSize; ++r)
+      for (int c = 0; c < room.iSize; ++c) {
+        room.laGridClick(r, c);
+        room.btNumberClick(room.aSolution[r][c]);
+      }
+  }
+  bool Enabled(Control control) const { return room.Enabled(control); }
+
+  RecordingView view;
+  PlayRoom room{view};
+};
+
+// Every New is the seeded source's next puzzle at the chosen size, as
+// puzzle-dump makes them; cells beyond a smaller board keep what they held.
+TEST(PlayRoom, NewMakesTheSeededSourcesPuzzlesAndWritesOnlyTheBoardsBlock) {
+  RecordingView view;
+  PlayRoom room(view);
+  room.FormCreate(20261225);
+  RandomSource twin(20261225);
+  IntTable beyond{};
+  for (const int size : {5, 6, 4, 6}) {
+    SCOPED_TRACE(size);
+    if (size != 5) {
+      room.SetNextSize(size);
+      room.mPuzzleNewClick();
+    }
+    MadePuzzle made;
+    MakePuzzle(size, made.solution, made.areas, made.results, twin, kProgramStages);
+    EXPECT_EQ(room.iSize, size);
+    EXPECT_EQ(room.aResults, made.results);
+    for (int r = 0; r < kMaxSize; ++r)
+      for (int c = 0; c < kMaxSize; ++c) {
+        const bool onBoard = r < size && c < size;
+        EXPECT_EQ(room.aSolution[r][c], onBoard ? made.solution[r][c] : beyond[r][c]) << r << c;
+        if (onBoard) {
+          EXPECT_EQ(room.aColours[r][c], AreaColours[static_cast<std::size_t>(made.areas[r][c])]);
+        }
+      }
+    beyond = room.aSolution;
+  }
+}
+
+TEST(PlayRoom, TheFirstPuzzleComesUnannouncedAndLaterOnesAreSaid) {
+  RecordingView view;
+  PlayRoom room(view);
+  room.FormCreate(1);
+  EXPECT_EQ(view.Take(), (Log{"show board selection controls marks"}));
+  room.SetNextSize(4);
+  EXPECT_EQ(view.Take(), (Log{"show marks"}));
+  EXPECT_EQ(room.iSize, 5) << "the size applies from the next New";
+  room.mPuzzleNewClick();
+  EXPECT_EQ(view.Take(), (Log{"show board selection controls", "say New puzzle, 4 by 4"}));
+}
+
+TEST_F(PlayRoomTest, AClickSelectsOrDeselectsAndTheFocusFollowsTheSelection) {
+  room.laGridClick(1, 2);
+  EXPECT_EQ(view.Take(), (Log{"show 12 selection", "focus 12"}));
+  room.laGridClick(3, 0);
+  EXPECT_EQ(room.iSelRow, 3);
+  EXPECT_FALSE(room.highlighted[1][2]);
+  EXPECT_EQ(view.Take(), (Log{"show 12 30 selection", "focus 30"}));
+  room.laGridClick(3, 0);
+  EXPECT_EQ(room.iSelRow, -1);
+  EXPECT_FALSE(room.highlighted[3][0]);
+  EXPECT_EQ(view.Take(), (Log{"show 30 selection"})) << "a deselected cell keeps the focus where it is";
+  for (const auto& [row, col] : {std::pair{-1, 0}, std::pair{0, 5}, std::pair{5, 5}}) room.laGridClick(row, col);
+  EXPECT_EQ(view.Take(), Log{}) << "cells off the 5 x 5 board take no click";
+}
+
+TEST_F(PlayRoomTest, NumbersLandInTheSelectedCellAndAreSaid) {
+  room.btNumberClick(3);
+  room.btClearClick();
+  EXPECT_EQ(view.Take(), Log{}) << "nothing selected: nothing lands, nothing is said";
+  room.laGridClick(2, 3);
+  view.Take();
+  room.btNumberClick(6);
+  EXPECT_EQ(room.Text(2, 3), "6") << "every number button writes, whatever the size";
+  EXPECT_FALSE(room.highlighted[2][3]) << "the number shows in the normal look";
+  EXPECT_EQ(room.iSelRow, 2) << "the cell stays the target";
+  room.btNumberClick(4);
+  room.btClearClick();
+  EXPECT_EQ(view.Take(), (Log{"show 23", "say 6", "show 23", "say 4", "show 23", "say empty"}));
+  EXPECT_EQ(room.NameAndValue(2, 3), room.names[2][3] + ", empty");
+}
+
+TEST_F(PlayRoomTest, ClearAllEmptiesTheBoardAndTheSelection) {
+  room.laGridClick(0, 0);
+  room.btNumberClick(1);
+  room.laGridClick(4, 4);
+  view.Take();
+  room.btClearAllClick();
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(room.Text(r, c).empty() && !room.highlighted[r][c]);
+  EXPECT_EQ(room.iSelRow, -1);
+  const Log log = view.Take();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1], std::string("say ") + kClearedAllText);
+  EXPECT_TRUE(Enabled(Control::kDone));
+}
+
+// Done judges by the rules and freezes the board before its box opens; the
+// box holds every command until it closes; Show comes after a wrong verdict
+// only, once.
+TEST_F(PlayRoomTest, AWrongVerdictFreezesTheBoardAndShowFollowsTheBox) {
+  room.laGridClick(1, 1);
+  room.btNumberClick(2);
+  room.laGridClick(3, 3);
+  view.Take();
+  room.btDoneClick();
+  EXPECT_EQ(view.Take(), (Log{"show selection controls", std::string("box Numcage: ") + kNotSolvedText}));
+  EXPECT_EQ(room.iSelRow, -1);
+  EXPECT_TRUE(room.highlighted[3][3]) << "the highlighted cell keeps its look until Show or New";
+  EXPECT_FALSE(Enabled(Control::kDone) || Enabled(Control::kClearAll) || Enabled(Control::kShow));
+  // Nothing behind the box is reachable.
+  room.SetNextSize(6);
+  room.mOptionsBordersClick();
+  room.mPuzzleNewClick();
+  room.btShowClick();
+  room.mHelpAboutClick();
+  room.mHelpWebsiteClick();
+  room.btDoneClick();
+  EXPECT_TRUE(room.RunBoardCommand({keys::Command::kMove, 0, 0, 1})) << "a board key, taken for nothing";
+  EXPECT_EQ(view.Take(), Log{});
+  EXPECT_EQ(room.iNextSize, 5);
+  EXPECT_FALSE(room.bAreaBorders);
+  room.CloseBox();
+  EXPECT_EQ(view.Take(), (Log{"show controls", "focus Show"}));
+  EXPECT_TRUE(Enabled(Control::kShow));
+  // The judged board is frozen.
+  room.laGridClick(0, 0);
+  room.btNumberClick(1);
+  room.btClearAllClick();
+  room.btDoneClick();
+  EXPECT_EQ(view.Take(), Log{});
+  EXPECT_EQ(room.Text(1, 1), "2");
+  room.btShowClick();
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(room.Text(r, c), std::to_string(room.aSolution[r][c]));
+  EXPECT_FALSE(room.highlighted[3][3]);
+  EXPECT_FALSE(Enabled(Control::kShow));
+  EXPECT_EQ(view.Take().back(), std::string("say ") + kSolutionShownText);
+  room.btShowClick();
+  EXPECT_EQ(view.Take(), Log{}) << "Show reveals once";
+  room.mPuzzleNewClick();
+  EXPECT_TRUE(Enabled(Control::kDone) && Enabled(Control::kClearAll) && !Enabled(Control::kShow));
+  EXPECT_EQ(room.Text(1, 1), "");
+}
+
+TEST_F(PlayRoomTest, TheSolutionEnteredSucceedsAndLeavesNothingToShow) {
+  EnterSolution();
+  view.Take();
+  room.btDoneClick();
+  EXPECT_EQ(view.Take().back(), std::string("box Numcage: ") + kSolvedText);
+  room.CloseBox();
+  EXPECT_EQ(view.Take(), Log{}) << "no Show, no focus move";
+  EXPECT_FALSE(Enabled(Control::kShow) || Enabled(Control::kDone));
+}
+
+TEST_F(PlayRoomTest, TheBoardKeysRunAsTheClicksAndButtonsTheyStandFor) {
+  using keys::Command;
+  EXPECT_TRUE(room.RunBoardCommand({Command::kMove, 0, 0, 1}));
+  EXPECT_EQ(room.iSelRow, 0) << "the first arrow selects the top-left cell";
+  EXPECT_EQ(room.iSelCol, 0);
+  EXPECT_TRUE(room.RunBoardCommand({Command::kMove, 0, 1, 0}));
+  EXPECT_TRUE(room.RunBoardCommand({Command::kNumber, 4}));
+  EXPECT_EQ(room.Text(1, 0), "4");
+  EXPECT_TRUE(room.RunBoardCommand({Command::kMove, 0, 0, -1}));
+  EXPECT_EQ(room.iSelCol, 0) << "nothing at the board's edge";
+  EXPECT_TRUE(room.RunBoardCommand({Command::kClear}));
+  EXPECT_EQ(room.Text(1, 0), "");
+  for (const Command own : {Command::kNone, Command::kOpenMenu, Command::kFocusFirstButton, Command::kFocusLastButton})
+    EXPECT_FALSE(room.RunBoardCommand({own})) << "the front end's own";
+}
+
+TEST_F(PlayRoomTest, TheOptionsAndHelpItems) {
+  room.mOptionsBordersClick();
+  EXPECT_TRUE(room.bAreaBorders);
+  EXPECT_EQ(view.Take(), (Log{"show borders marks"}));
+  room.SetNextSize(7);
+  EXPECT_EQ(room.iNextSize, 5);
+  room.mHelpWebsiteClick();
+  EXPECT_EQ(view.Take(), (Log{"open " + WebsiteAddress()}));
+  room.mHelpCopyrightClick();
+  EXPECT_EQ(view.Take(), (Log{"box Numcage: " + CopyrightText()}));
+  room.CloseBox();
+  room.mHelpAboutClick();
+  EXPECT_EQ(view.Take(), (Log{"box " + AboutTitle() + ": " + AboutText()}));
+  room.CloseBox();
+  EXPECT_TRUE(Enabled(Control::kDone)) << "the Help boxes leave the puzzle in play";
+}
+
+// A maker that has always made the puzzle asked for, and notes what it was
+// asked.
+class ReadyAhead final : public AheadMaker {
+ public:
+  void Prepare(int size, const RandomSource& source) override {
+    asked.push_back(size);
+    from = source;
+    made.size = size;
+    MakePuzzle(size, made.solution, made.areas, made.results, after = source, kProgramStages, &made.counts);
+  }
+  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override {
+    if (size != made.size || !(source == from)) return false;
+    puzzle = made;
+    source = after;
+    ++taken;
+    return true;
+  }
+  std::vector<int> asked;
+  RandomSource from, after;
+  MadePuzzle made;
+  int taken = 0;
+};
+
+TEST(PlayRoom, NewTakesThePuzzleMadeAheadAndAsksForTheNextOne) {
+  RecordingView view, twinView;
+  ReadyAhead ahead;
+  PlayRoom room(view, &ahead), twin(twinView);
+  room.FormCreate(99);
+  twin.FormCreate(99);
+  EXPECT_EQ(ahead.asked, (std::vector<int>{5})) << "the next New's puzzle, asked after the first";
+  room.SetNextSize(6);
+  twin.SetNextSize(6);
+  room.mPuzzleNewClick();
+  twin.mPuzzleNewClick();
+  EXPECT_EQ(ahead.asked, (std::vector<int>{5, 6, 6}));
+  EXPECT_EQ(ahead.taken, 1);
+  EXPECT_EQ(room.aSolution, twin.aSolution);
+  EXPECT_EQ(room.names, twin.names);
+  EXPECT_TRUE(room.random == twin.random) << "the source goes on from the puzzle taken";
+}
+
+}  // namespace
+}  // namespace numcage
