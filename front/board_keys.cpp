@@ -8,6 +8,8 @@ BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCe
     case Key::kDigit:
       if (digit >= 1 && digit <= 6) return {Command::kNumber, digit};
       return {};
+    case Key::kN:
+      return {Command::kNotes};
     case Key::kTab:
       return focusOnCell && !modifiers.shift ? BoardCommand{Command::kFocusFirstButton} : BoardCommand{};
     case Key::kBacktab:

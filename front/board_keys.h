@@ -8,7 +8,8 @@
 
 namespace numcage::keys {
 
-enum class Key { kDigit, kDelete, kBackspace, kLeft, kRight, kUp, kDown, kF10, kTab, kBacktab, kOther };
+// kN is the letter N in either case, as the keyboard layout gives it.
+enum class Key { kDigit, kDelete, kBackspace, kLeft, kRight, kUp, kDown, kF10, kTab, kBacktab, kN, kOther };
 
 // The keypad's own modifier is none of these: a keypad key is the key it
 // names.
@@ -22,6 +23,7 @@ enum class Command {
   kClear,     // "Clear"
   kMove,      // a click on the cell (rowStep, colStep) from the selection
   kOpenMenu,  // the first menu, open on its first item
+  kNotes,     // "Notes": notes mode on or off
   // Tab from a cell: the first enabled Tab stop ("Done" in play, "1" on a
   // judged board); Shift+Tab: the last enabled one ("Clear all" in play).
   kFocusFirstButton,
@@ -39,7 +41,8 @@ struct BoardCommand {
 // make any key someone else's. A digit 1 to 6 comes with whatever else its
 // layout needs (Shift on the digit row of French, Belgian, Czech or
 // Lithuanian keyboards; the keypad); Delete, Backspace, the arrows and F10
-// take none but the keypad's. Tab and Shift+Tab are the board's only from a
+// take none but the keypad's; N (notes mode) takes Shift, which a capital N
+// may come with. Tab and Shift+Tab are the board's only from a
 // cell, which is no Tab stop.
 BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCell);
 

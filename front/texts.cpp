@@ -64,6 +64,13 @@ std::string CellName(int row, int col, int area, int areas, const std::string& c
 
 std::string CellValueText(const std::string& text) { return text.empty() ? "empty" : text; }
 
+std::string NotesText(unsigned notes) {
+  std::string text;
+  for (int k = 1; k <= 9; ++k)
+    if (notes & (1u << k)) text.append(text.empty() ? "notes " : " ").append(std::to_string(k));
+  return text.empty() ? "no notes" : text;
+}
+
 std::string NewPuzzleText(int size) {
   const std::string n = std::to_string(size);
   return std::string("New puzzle, ").append(n).append(" by ").append(n);

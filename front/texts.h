@@ -23,6 +23,7 @@ inline constexpr const char* kShow = "Show";
 inline constexpr const char* kDone = "Done";
 inline constexpr const char* kClear = "Clear";
 inline constexpr const char* kClearAll = "Clear all";
+inline constexpr const char* kNotes = "Notes";
 // The menu tree: Puzzle (New, Exit), Options (Puzzle size with one item a
 // size, Area borders), Help (Source and copyright, the website, a
 // separator, About).
@@ -48,6 +49,12 @@ inline constexpr const char* kBoardName = "Board";
 // What a screen reader hears, unasked, after Clear all, Show and New.
 inline constexpr const char* kClearedAllText = "All cells empty";
 inline constexpr const char* kSolutionShownText = "Solution shown";
+// What a screen reader hears when notes mode is turned on or off.
+inline constexpr const char* kNotesOnText = "Notes on";
+inline constexpr const char* kNotesOffText = "Notes off";
+// A cell's notes, `notes` holding bit k for note k: "notes 2 5" in
+// ascending order, or "no notes".
+std::string NotesText(unsigned notes);
 // "New puzzle, 4 by 4".
 std::string NewPuzzleText(int size);
 

@@ -93,7 +93,10 @@ void PlayRoom::NewPuzzle(bool announce) {
     for (int c = 0; c < kMaxSize; ++c) {
       highlighted[r][c] = false;
       numbers[r][c] = 0;
+      notes[r][c] = 0;
     }
+  // Every puzzle starts in numbers mode, without a word of it.
+  bNotes = false;
   // A cell of the last puzzle must not stay the target of the number buttons.
   ClearSelection();
   phase_ = Phase::kInPlay;
@@ -142,15 +145,36 @@ void PlayRoom::SelectField(int row, int col) {
 
 bool PlayRoom::WriteNumber(int number) {
   if (phase_ != Phase::kInPlay || iSelRow == -1 || iSelCol == -1) return false;
-  numbers[iSelRow][iSelCol] = number;
-  highlighted[iSelRow][iSelCol] = false;
-  CellChanged(iSelRow, iSelCol);
+  const int row = iSelRow, col = iSelCol;
+  numbers[row][col] = number;
+  notes[row][col] = 0;
+  highlighted[row][col] = false;
+  CellChanged(row, col);
+  // A number placed is no candidate of its row and column any more; an
+  // area may hold it twice, so the area's notes stay.
+  const unsigned placed = number ? 1u << number : 0u;
+  for (int k = 0; k < iSize; ++k)
+    for (const auto& [r, c] : {std::pair{row, k}, std::pair{k, col}})
+      if (notes[r][c] & placed) {
+        notes[r][c] &= ~placed;
+        CellChanged(r, c);
+      }
   return true;
 }
 
+void PlayRoom::ToggleNote(int digit) {
+  if (phase_ != Phase::kInPlay || iSelRow == -1 || iSelCol == -1 || numbers[iSelRow][iSelCol]) return;
+  // The cell keeps its look: a highlighted cell stays highlighted.
+  notes[iSelRow][iSelCol] ^= 1u << digit;
+  CellChanged(iSelRow, iSelCol);
+  Flush();
+  view_.Say(NotesText(notes[iSelRow][iSelCol]));
+}
+
 void PlayRoom::btNumberClick(int digit) {
-  if (boxOpen_) return;
+  if (boxOpen_ || digit < 1 || digit > kMaxSize) return;
   Batch batch(*this);
+  if (bNotes) return ToggleNote(digit);
   // Every number button writes its number, whatever the board's size.
   if (WriteNumber(digit)) {
     Flush();
@@ -173,6 +197,7 @@ void PlayRoom::btClearAllClick() {
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) {
       numbers[r][c] = 0;
+      notes[r][c] = 0;
       highlighted[r][c] = false;
       CellChanged(r, c);
     }
@@ -219,6 +244,17 @@ void PlayRoom::btShowClick() {
   view_.Say(kSolutionShownText);
 }
 
+void PlayRoom::btNotesClick() { SetNotesMode(!bNotes); }
+
+void PlayRoom::SetNotesMode(bool on) {
+  if (boxOpen_ || on == bNotes) return;
+  Batch batch(*this);
+  bNotes = on;
+  pending_.controls = true;
+  Flush();
+  view_.Say(on ? kNotesOnText : kNotesOffText);
+}
+
 void PlayRoom::SetNextSize(int size) {
   if (boxOpen_ || !IsValidSize(size)) return;
   Batch batch(*this);
@@ -257,6 +293,9 @@ bool PlayRoom::RunBoardCommand(const keys::BoardCommand& command) {
     case keys::Command::kClear:
       btClearClick();
       return true;
+    case keys::Command::kNotes:
+      btNotesClick();
+      return true;
     case keys::Command::kMove: {
       int row, col;
       if (!boxOpen_ && keys::MoveTarget(iSize, iSelRow, iSelCol, command.rowStep, command.colStep, row, col))
@@ -294,6 +333,8 @@ bool PlayRoom::Enabled(Control control) const {
       return phase_ == Phase::kInPlay;
     case Control::kShow:
       return phase_ == Phase::kShowable;
+    case Control::kNotes:
+      return true;
   }
   return false;
 }
@@ -302,6 +343,12 @@ std::string PlayRoom::Text(int r, int c) const { return numbers[r][c] ? std::to_
 
 std::string PlayRoom::ValueText(int r, int c) const { return CellValueText(Text(r, c)); }
 
-std::string PlayRoom::NameAndValue(int r, int c) const { return names[r][c] + ", " + ValueText(r, c); }
+std::string PlayRoom::NotesSuffix(int r, int c) const {
+  return numbers[r][c] || !notes[r][c] ? std::string() : ", " + NotesText(notes[r][c]);
+}
+
+std::string PlayRoom::NameAndValue(int r, int c) const {
+  return names[r][c] + ", " + ValueText(r, c) + NotesSuffix(r, c);
+}
 
 }  // namespace numcage

@@ -18,7 +18,7 @@
 namespace numcage {
 
 // The controls whose state the room decides.
-enum class Control { kDone, kClearAll, kShow };
+enum class Control { kDone, kClearAll, kShow, kNotes };
 
 // What changed since the front end last drew the room.
 struct PlayChanges {
@@ -31,7 +31,7 @@ struct PlayChanges {
   bool selection = false;
   // The area borders were drawn or taken away.
   bool borders = false;
-  // Which of the controls are enabled.
+  // Which of the controls are enabled, and whether notes mode is on.
   bool controls = false;
   // The Options menu's marks: the next size, the area borders.
   bool marks = false;
@@ -84,6 +84,12 @@ class PlayRoom {
   void btClearAllClick();
   void btDoneClick();
   void btShowClick();
+  // "Notes": notes mode on if it was off, off if it was on (the key N too).
+  void btNotesClick();
+  // Notes mode as a two-state control now shows it: a control's own toggle
+  // reports its state here, so that the control and the mode cannot differ
+  // and setting the control from the mode does nothing more.
+  void SetNotesMode(bool on);
   // The size items: the size of the next New, 4 to 6.
   void SetNextSize(int size);
   void mOptionsSize4Click() { SetNextSize(4); }
@@ -109,9 +115,16 @@ class PlayRoom {
   std::string Text(int r, int c) const;
   // What a screen reader hears of the cell's value: the number, or "empty".
   std::string ValueText(int r, int c) const;
+  // What the notes of an empty cell add to its name: ", notes 2 5"; nothing
+  // for a cell with a number or without notes.
+  std::string NotesSuffix(int r, int c) const;
   // The cell's name and its value, as a front end that names a cell by its
-  // text tells it: "Row 1, column 2, area 3 of 7, 2-, 2 cells, empty".
+  // text tells it: "Row 1, column 2, area 3 of 7, 2-, 2 cells, empty", and
+  // its notes: "..., empty, notes 2 5".
   std::string NameAndValue(int r, int c) const;
+  // Whether note `digit` (1 to 6) is in cell (r, c); notes are drawn only
+  // in an empty cell.
+  bool HasNote(int r, int c, int digit) const { return (notes[r][c] >> digit) & 1u; }
   // The colour the cell is drawn in: black when highlighted, else its area's.
   TColor Fill(int r, int c) const { return highlighted[r][c] ? clBlack : aColours[r][c]; }
   // The colour of its texts on that fill.
@@ -128,6 +141,8 @@ class PlayRoom {
   TResults aResults;
   Table<TColor> aColours{};       // each cell's area colour: its normal look
   IntTable numbers{};             // the player's numbers, 0 for an empty cell
+  Table<unsigned> notes{};        // the player's notes, bit k for note k
+  bool bNotes = false;            // notes mode: a number toggles a note
   Table<bool> highlighted{};      // drawn black: the selection's look
   Table<std::string> clues{};     // the clue in an area's first cell, else empty
   Table<std::string> names{};     // what a screen reader calls each cell
@@ -155,6 +170,9 @@ class PlayRoom {
   // look; the selection stays. Does nothing without a selection or unless
   // the board is in play. Returns whether it wrote.
   bool WriteNumber(int number);
+  // Notes mode's number: toggles note `digit` in the selected cell if it
+  // holds no number, and says the cell's notes.
+  void ToggleNote(int digit);
   void ClearSelection();
   void AskAhead();
   void Inform(const std::string& title, const std::string& text, std::function<void()> afterwards = {});

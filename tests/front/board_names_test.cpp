@@ -47,6 +47,9 @@ TEST(Texts, CellValuesAndAnnouncementsRead) {
   EXPECT_EQ(CellValueText(""), "empty");
   EXPECT_EQ(CellValueText("4"), "4");
   EXPECT_EQ(NewPuzzleText(6), "New puzzle, 6 by 6");
+  EXPECT_EQ(NotesText(0), "no notes");
+  EXPECT_EQ(NotesText((1u << 5) | (1u << 2)), "notes 2 5") << "ascending, whatever order they came in";
+  EXPECT_EQ(NotesText(1u << 6), "notes 6");
   EXPECT_EQ(RulesLines().size(), 6u);
   EXPECT_EQ(AboutText().back(), '.') << "no line break at the end";
 }

@@ -244,6 +244,128 @@ TEST_F(PlayRoomTest, TheOptionsAndHelpItems) {
   EXPECT_TRUE(Enabled(Control::kDone)) << "the Help boxes leave the puzzle in play";
 }
 
+TEST_F(PlayRoomTest, NotesModeTogglesAndEachDigitTogglesItsNote) {
+  room.btNotesClick();
+  EXPECT_TRUE(room.bNotes);
+  EXPECT_EQ(view.Take(), (Log{"show controls", "say Notes on"}));
+  room.SetNotesMode(true);
+  EXPECT_EQ(view.Take(), Log{}) << "a control showing the mode reports nothing new";
+  room.laGridClick(2, 2);
+  view.Take();
+  room.btNumberClick(5);
+  room.btNumberClick(2);
+  room.btNumberClick(6);
+  room.btNumberClick(6);
+  EXPECT_EQ(view.Take(), (Log{"show 22", "say notes 5", "show 22", "say notes 2 5", "show 22", "say notes 2 5 6",
+                              "show 22", "say notes 2 5"}));
+  EXPECT_TRUE(room.highlighted[2][2]) << "a note leaves the cell's look as it was";
+  EXPECT_EQ(room.Text(2, 2), "");
+  EXPECT_EQ(room.NameAndValue(2, 2), room.names[2][2] + ", empty, notes 2 5");
+  EXPECT_TRUE(room.HasNote(2, 2, 5) && !room.HasNote(2, 2, 6));
+  room.btNumberClick(2);
+  room.btNumberClick(5);
+  EXPECT_EQ(view.Take().back(), "say no notes");
+  EXPECT_TRUE(room.RunBoardCommand({keys::Command::kNotes}));
+  EXPECT_FALSE(room.bNotes);
+  EXPECT_EQ(view.Take(), (Log{"show controls", "say Notes off"}));
+  room.btNumberClick(4);
+  room.btNotesClick();
+  view.Take();
+  room.btNumberClick(1);
+  EXPECT_EQ(view.Take(), Log{}) << "no note in a cell that holds a number";
+  EXPECT_TRUE(room.Enabled(Control::kNotes));
+}
+
+// A number placed takes its digit out of the notes of its row and column,
+// and of no other cell: not of a cell of its area elsewhere.
+TEST(PlayRoom, ANumberTakesItsDigitOutOfTheNotesOfItsRowAndColumnOnly) {
+  RecordingView view;
+  PlayRoom room(view);
+  room.FormCreate(5);
+  room.SetNextSize(6);
+  room.mPuzzleNewClick();
+  // A cell B of A's area in another row and another column: a bent area.
+  int ar = -1, ac = -1, br = -1, bc = -1;
+  for (int i = 0; i < 36 && ar < 0; ++i)
+    for (int j = 0; j < 36; ++j)
+      if (room.aAreas[i / 6][i % 6] == room.aAreas[j / 6][j % 6] && i / 6 != j / 6 && i % 6 != j % 6) {
+        ar = i / 6, ac = i % 6, br = j / 6, bc = j % 6;
+        break;
+      }
+  ASSERT_GE(ar, 0) << "this 6 x 6 board has a bent area";
+  const int otherCol = (ac + 1) % 6 == bc ? (ac + 2) % 6 : (ac + 1) % 6;
+  const int otherRow = (ar + 1) % 6 == br ? (ar + 2) % 6 : (ar + 1) % 6;
+  // Far: in neither A's row nor its column, and not B.
+  const int fr = otherRow, fc = otherCol;
+  const struct Row {
+    const char* name;
+    int r, c;
+    bool keepsThree;
+  } rows[] = {
+      {"a cell of A's row", ar, otherCol, false},
+      {"a cell of A's column", otherRow, ac, false},
+      {"B, of A's area in another row and column", br, bc, true},
+      {"a cell elsewhere", fr, fc, true},
+  };
+  room.btNotesClick();
+  for (const Row& row : rows) {
+    room.laGridClick(row.r, row.c);
+    room.btNumberClick(3);
+    room.btNumberClick(5);
+  }
+  room.laGridClick(ar, ac);
+  room.btNumberClick(3);
+  ASSERT_EQ(room.notes[ar][ac], 1u << 3);
+  room.btNotesClick();
+  room.btNumberClick(3);
+  EXPECT_EQ(room.Text(ar, ac), "3");
+  EXPECT_EQ(room.notes[ar][ac], 0u) << "the written cell's own notes go";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(room.HasNote(row.r, row.c, 3), row.keepsThree);
+    EXPECT_TRUE(room.HasNote(row.r, row.c, 5)) << "other digits stay";
+  }
+}
+
+TEST_F(PlayRoomTest, ClearClearAllDoneShowAndNewWithNotes) {
+  room.btNotesClick();
+  room.laGridClick(0, 0);
+  room.btNumberClick(1);
+  room.btNumberClick(2);
+  view.Take();
+  room.btClearClick();
+  EXPECT_EQ(room.notes[0][0], 0u);
+  EXPECT_EQ(view.Take(), (Log{"show 00", "say empty"})) << "Clear in notes mode too";
+  room.btNumberClick(4);
+  room.laGridClick(1, 1);
+  room.btNumberClick(4);
+  room.btClearAllClick();
+  EXPECT_EQ(room.notes[0][0] | room.notes[1][1], 0u);
+  EXPECT_TRUE(room.bNotes) << "Clear all leaves the mode as it is";
+  // Done reads numbers only: the last cell's number as a note solves nothing.
+  room.btNotesClick();
+  EnterSolution();
+  room.laGridClick(4, 4);
+  room.btClearClick();
+  room.btNotesClick();
+  room.btNumberClick(room.aSolution[4][4]);
+  view.Take();
+  room.btDoneClick();
+  EXPECT_EQ(view.Take().back(), std::string("box Numcage: ") + kNotSolvedText);
+  room.CloseBox();
+  room.btNumberClick(1);
+  EXPECT_EQ(room.notes[4][4], 1u << room.aSolution[4][4]) << "nothing changes on a judged board";
+  room.btShowClick();
+  EXPECT_EQ(room.NameAndValue(4, 4), room.names[4][4] + ", " + std::to_string(room.aSolution[4][4]))
+      << "Show's numbers hide the notes";
+  view.Take();
+  room.mPuzzleNewClick();
+  EXPECT_FALSE(room.bNotes);
+  EXPECT_EQ(room.notes[4][4], 0u);
+  EXPECT_EQ(view.Take(), (Log{"show board selection controls", "say New puzzle, 5 by 5"}))
+      << "New turns notes mode off without a word of it";
+}
+
 // A maker that has always made the puzzle asked for, and notes what it was
 // asked.
 class ReadyAhead final : public AheadMaker {
