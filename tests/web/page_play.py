@@ -15,6 +15,8 @@ SCENARIO is one of:
     borders   Area borders drawn and removed, read from the pixels
     phone     a whole puzzle by taps on a 390 x 844 touch screen, with
               everything within its width
+    held      Return and Space held down on Done, in the box and on a menu
+              item: each acts once; a held arrow moves on with every repeat
     ahead     the puzzles made ahead by the page's worker, through News and
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
@@ -226,6 +228,62 @@ def play_by_mouse(page, puzzle):
     check(not errors, "no console error: %r" % errors)
     asked = page.requests()
     check(not asked, "no request made: %r" % asked)
+
+
+# The keyboard's events as Chromium takes them from the system: a key held
+# down sends keydowns marked as repeats after its first.
+KEY_CODES = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "), "ArrowRight": ("ArrowRight", 39, None),
+             "F10": ("F10", 121, None)}
+
+
+def key_event(page, kind, key, repeat=False):
+    code, vk, text = KEY_CODES[key]
+    params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk,
+              "autoRepeat": repeat}
+    if kind == "keyDown" and text:
+        params["text"] = text
+    elif kind == "keyDown":
+        params["type"] = "rawKeyDown"
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", params)
+
+
+def hold_key(page, key, repeats):
+    """`key` held down for its first keydown and `repeats` repeated ones, then released."""
+    key_event(page, "keyDown", key)
+    for _ in range(repeats):
+        key_event(page, "keyDown", key, repeat=True)
+    key_event(page, "keyUp", key)
+
+
+def play_held(page):
+    n = 5
+    empty = [["" for _ in range(n)] for _ in range(n)]
+    numbers = lambda: [[cell[0] for cell in row] for row in page.shown()]
+    for key, name in (("Enter", "Return"), (" ", "Space")):
+        page.js("document.getElementById('btDone').focus()")
+        hold_key(page, key, 10)
+        check(page.box() == ["Numcage", NOT_SOLVED], "%s held on Done: its verdict stays open (%r)" % (name, page.box()))
+        hold_key(page, key, 3)
+        check(page.box() is None and page.focused_id() == "btShow",
+              "%s held in the box: closed, the focus on Show (%r)" % (name, page.focused_id()))
+        check(numbers() == empty and page.state()["btShow"], "%s held: Show not pressed by its repeats" % name)
+        page.click(page.button("mPuzzle"))
+        page.click(page.button("mPuzzleNew"))
+    # A held Return on a menu item chooses it once; its repeats do not press
+    # the button that has the focus back.
+    page.js("document.getElementById('btDone').focus()")
+    key_event(page, "keyDown", "F10")
+    key_event(page, "keyUp", "F10")
+    said = page.state()["saidSerial"]
+    hold_key(page, "Enter", 3)
+    check(page.state()["saidSerial"] == said + 1 and page.box() is None and page.state()["btDone"],
+          "Return held on New: one New, Done not pressed (%r, box %r)" % (page.said(), page.box()))
+    # The board's keys repeat, as on the desktop.
+    page.click(page.cell(2, 0))
+    hold_key(page, "ArrowRight", 3)
+    state = page.state()
+    check((state["selRow"], state["selCol"]) == (2, 4), "Right held with three repeats: four cells on (%r, %r)"
+          % (state["selRow"], state["selCol"]))
 
 
 def ax_nodes(page):
@@ -496,6 +554,8 @@ def main():
             play_by_mouse(page, puzzles[0])
         elif scenario == "keys":
             play_by_keys(page, puzzles[0])
+        elif scenario == "held":
+            play_held(page)
         elif scenario == "show":
             play_show(page, puzzles)
         elif scenario == "borders":
