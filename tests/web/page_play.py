@@ -17,6 +17,9 @@ SCENARIO is one of:
               everything within its width
     held      Return and Space held down on Done, in the box and on a menu
               item: each acts once; a held arrow moves on with every repeat
+    menus     the focus after a menu used by the mouse, the board's keys on
+              the closed menu bar, one Escape after F10, a click that closes
+              a menu, F10 in a menu and in the box
     ahead     the puzzles made ahead by the page's worker, through News and
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
@@ -284,6 +287,76 @@ def play_held(page):
     state = page.state()
     check((state["selRow"], state["selCol"]) == (2, 4), "Right held with three repeats: four cells on (%r, %r)"
           % (state["selRow"], state["selCol"]))
+
+
+def press(page, key):
+    """One key pressed and released, as the keyboard sends it."""
+    key_event(page, "keyDown", key)
+    key_event(page, "keyUp", key)
+
+
+def menus_closed(page):
+    return page.js("return document.querySelector('#menubar .menu:not([hidden])') === null")
+
+
+def play_menus(page):
+    number = lambda r, c: page.state()["cells"][r][c]["text"]
+    # After a menu used by the mouse, the focus goes back where it was, or
+    # to the board when nothing had it: a fresh page, a click on the background.
+    for what, before, back in (("on a fresh page", None, "board"),
+                               ("after a click on the background", "laTitle", "laGrid22"),
+                               ("from a number button", "bt3", "bt3")):
+        if before:
+            page.click(page.button(before))
+        page.click(page.button("mOptions"))
+        page.click(page.button("mOptionsBorders"))
+        check(page.focused_id() == back, "Area borders by the mouse %s: the focus back on %s (%r)"
+              % (what, back, page.focused_id()))
+        if back == "board":  # the first arrow selects the top-left cell
+            page.keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        page.keys("4")
+        check(number(2, 2) == "4", "%s: then the board's keys write (%r)" % (what, number(2, 2)))
+        page.keys(Keys.BACKSPACE)
+    # With the closed menu bar focused, the board's keys work; after F10
+    # one Escape gives them back.
+    page.click(page.cell(2, 2))
+    ActionChains(page.driver, duration=0).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    check(page.focused_id() in ("mPuzzle", "mOptions") and menus_closed(page),
+          "Shift+Tab from the cell: the closed menu bar (%r)" % page.focused_id())
+    page.keys("5")
+    check(number(2, 2) == "5", "a digit with the closed menu bar focused writes (%r)" % number(2, 2))
+    page.keys(Keys.BACKSPACE)
+    check(number(2, 2) == "", "Backspace there clears (%r)" % number(2, 2))
+    page.keys(Keys.TAB)
+    press(page, "F10")
+    check(page.focused_id() == "mPuzzleNew", "F10: New (%r)" % page.focused_id())
+    page.keys(Keys.ESCAPE)
+    check(menus_closed(page) and page.focused_id() == "laGrid22",
+          "one Escape: the menu closed, the focus back on the cell (%r)" % page.focused_id())
+    page.keys("1")
+    check(number(2, 2) == "1", "and a digit writes (%r)" % number(2, 2))
+    page.keys(Keys.BACKSPACE)
+    # A press that closes an open menu does nothing else.
+    page.click(page.button("bt3"))
+    for what, target in (("a cell", page.cell(1, 1)), ("Done", page.button("btDone")),
+                         ("a number button", page.button("bt2")), ("the menu's own title", page.button("mOptions"))):
+        before = page.state()
+        page.click(page.button("mOptions"))
+        page.click(target)
+        check(menus_closed(page) and page.state() == before and page.box() is None and page.focused_id() == "bt3",
+              "a click on %s with a menu open: the menu closed, nothing else (the focus on %r)"
+              % (what, page.focused_id()))
+    # F10 in a menu or the box: the page takes it, and nothing happens.
+    page.js("window.f10 = []; window.addEventListener('keydown', e => e.key === 'F10' && f10.push(e.defaultPrevented))")
+    press(page, "F10")
+    press(page, "F10")
+    check(page.focused_id() == "mPuzzleNew" and not menus_closed(page), "F10 in the open menu: it stays open on New")
+    page.keys(Keys.ESCAPE)
+    page.click(page.button("btDone"))
+    press(page, "F10")
+    check(page.box() is not None and page.js("return document.getElementById('box').contains(document.activeElement)"),
+          "F10 in the box: it stays open with the focus")
+    check(page.js("return f10") == [True, True, True], "every F10 taken from the browser: %r" % page.js("return f10"))
 
 
 def ax_nodes(page):
@@ -556,6 +629,8 @@ def main():
             play_by_keys(page, puzzles[0])
         elif scenario == "held":
             play_held(page)
+        elif scenario == "menus":
+            play_menus(page)
         elif scenario == "show":
             play_show(page, puzzles)
         elif scenario == "borders":
