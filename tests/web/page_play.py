@@ -17,7 +17,8 @@ SCENARIO is one of:
               everything within its width
     held      Return and Space held down on Done, in the box and on a menu
               item: each acts once; a held arrow moves on with every repeat
-    menus     the focus after a menu used by the mouse, the board's keys on
+    menus     the focus after a menu used by the mouse, the checked items'
+              names, the board's keys on
               the closed menu bar, one Escape after F10, a click that closes
               a menu, F10 in a menu and in the box
     ahead     the puzzles made ahead by the page's worker, through News and
@@ -317,6 +318,17 @@ def play_menus(page):
         page.keys("4")
         check(number(2, 2) == "4", "%s: then the board's keys write (%r)" % (what, number(2, 2)))
         page.keys(Keys.BACKSPACE)
+    # The checked items are named by their texts alone; their states say the marks.
+    page.click(page.button("mOptions"))
+    page.click(page.button("mOptionsSize"))
+    items = []
+    for node in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        if node.get("role", {}).get("value") in ("menuitemradio", "menuitemcheckbox"):
+            checked = [p["value"]["value"] for p in node.get("properties", []) if p.get("name") == "checked"]
+            items.append((node["name"]["value"], checked))
+    check(sorted(items) == [("4 x 4", ["false"]), ("5 x 5", ["true"]), ("6 x 6", ["false"]), ("Area borders", ["true"])],
+          "the size and borders items by name and state: %r" % items)
+    page.keys(Keys.ESCAPE, Keys.ESCAPE)
     # With the closed menu bar focused, the board's keys work; after F10
     # one Escape gives them back.
     page.click(page.cell(2, 2))
