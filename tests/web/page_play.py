@@ -20,7 +20,8 @@ SCENARIO is one of:
     menus     the focus after a menu used by the mouse, the checked items'
               names, the board's keys on
               the closed menu bar, one Escape after F10, a click that closes
-              a menu, F10 in a menu and in the box
+              a menu, F10 in a menu and in the box, a smaller New with the
+              selected cell off the new board
     ahead     the puzzles made ahead by the page's worker, through News and
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
@@ -369,6 +370,23 @@ def play_menus(page):
     check(page.box() is not None and page.js("return document.getElementById('box').contains(document.activeElement)"),
           "F10 in the box: it stays open with the focus")
     check(page.js("return f10") == [True, True, True], "every F10 taken from the browser: %r" % page.js("return f10"))
+    # A smaller New with the selected cell off the new board: the focus on
+    # the board, and the hidden cells neither Tab stops nor selected.
+    page.keys(Keys.ENTER)
+    page.click(page.button("mPuzzle"))
+    page.click(page.button("mPuzzleNew"))
+    page.click(page.cell(4, 4))
+    page.click(page.button("mOptions"))
+    page.click(page.button("mOptionsSize"))
+    page.click(page.button("mOptionsSize4"))
+    check(page.focused_id() == "laGrid44", "4 x 4 chosen: the focus back on the selected cell (%r)" % page.focused_id())
+    press(page, "F10")
+    press(page, "Enter")
+    hidden = page.js("""return [...document.querySelectorAll('#board .cell')].filter(c => !c.checkVisibility())
+                          .filter(c => c.tabIndex >= 0 || c.getAttribute('aria-selected') === 'true').map(c => c.id)""")
+    check(page.state()["size"] == 4 and page.focused_id() == "board" and not hidden,
+          "F10, Return: a 4 x 4 board with the focus (%r), no hidden cell a Tab stop or selected (%r)"
+          % (page.focused_id(), hidden))
 
 
 def ax_nodes(page):
