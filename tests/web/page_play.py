@@ -5,7 +5,8 @@ its address so that the puzzles are puzzle-dump's.
     page_play.py PAGE PUZZLE_DUMP SCENARIO
 
 SCENARIO is one of:
-    mouse     a whole puzzle solved by mouse clicks; the page's title, icon,
+    mouse     a whole puzzle solved by mouse clicks, quick clicks on a cell,
+              the focus after the success box; the page's title, icon,
               console and requests (none)
     keys      the size menu by its keys, New, and a whole puzzle by keys alone;
               the accessibility tree (grid, cells' names, the focus after an
@@ -211,6 +212,16 @@ def close_box(page, text, what, how):
     check(bool(wait_for(lambda: page.box() is None, 5)), what + ": the box closes")
 
 
+def quick_click(page, element, count):
+    """A press and release in the middle of `element`, Chromium's `count`-th
+    click in quick succession there."""
+    x, y = page.js("const b = arguments[0].getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]",
+                   element)
+    for kind in ("mousePressed", "mouseReleased"):
+        page.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                                 "clickCount": count})
+
+
 def play_by_mouse(page, puzzle):
     same_board(page, puzzle, [[0] * 5 for _ in range(5)], "the seeded puzzle, as puzzle-dump prints it")
     check(page.driver.title == "Numcage", "the page's title is Numcage")
@@ -220,6 +231,12 @@ def play_by_mouse(page, puzzle):
     cell = page.cell(0, 0)
     ActionChains(page.driver, duration=0).move_to_element_with_offset(cell, 0, -25).click().perform()
     check(page.state()["selRow"] == -1, "a click in the strip above a cell's number selects nothing")
+    # Quick clicks come in pairs, as on the desktop: a click, then the
+    # second of a double-click, which is no click.
+    for count, selected in ((1, True), (2, True), (3, False), (4, False)):
+        quick_click(page, cell, count)
+        check((page.state()["selRow"] == 0) == selected, "click %d in quick succession: the cell %s" %
+              (count, "selected" if selected else "deselected"))
     n = len(puzzle["solution"])
     for r in range(n):
         for c in range(n):
@@ -228,6 +245,7 @@ def play_by_mouse(page, puzzle):
     same_board(page, puzzle, puzzle["solution"], "the solution entered by clicks")
     page.click(page.button("btDone"))
     close_box(page, SOLVED, "Done", lambda: page.click(page.button("boxOk")))
+    check(page.focused_id() == "bt1", "OK clicked: the focus on the first number button (%r)" % page.focused_id())
     check(page.js("return document.getElementById('btDone').disabled"), "Done disabled after the verdict")
     errors = page.console_errors()
     check(not errors, "no console error: %r" % errors)
