@@ -27,6 +27,8 @@ SCENARIO is one of:
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    typed     keys and clicks typed while a New waits for the worker: each
+              sequence ends as on a page without a worker
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
@@ -655,6 +657,75 @@ def play_ahead(page_file, seed, puzzles):
         page.close()
 
 
+SHIFT_TAB = ("shift", Keys.TAB)
+# What the player types and clicks while New waits for its puzzle, from the
+# board's focus after a 6 x 6 New chosen by the mouse: keys (with their
+# browser actions: Tab moves the focus, Space and Return press a button),
+# clicks, and keys for a box that a held Done opens.
+TYPED = [
+    ("Tab, Space: Done", [Keys.TAB, Keys.SPACE]),
+    ("Tab, Return, Escape: Done and its box closed", [Keys.TAB, Keys.ENTER, Keys.ESCAPE]),
+    ("Tab, Space, Return, Space: Done, its box closed, Show", [Keys.TAB, Keys.SPACE, Keys.ENTER, Keys.SPACE]),
+    ("an arrow, a digit, Tab, Tab, Space: a number button", [Keys.ARROW_RIGHT, "3", Keys.TAB, Keys.TAB, Keys.SPACE]),
+    ("an arrow, Tab, Shift+Tab, an arrow, a digit", [Keys.ARROW_RIGHT, Keys.TAB, SHIFT_TAB, Keys.ARROW_DOWN, "4"]),
+    ("clicks and keys", [("click", "laGrid11"), "4", Keys.ARROW_DOWN, ("click", "bt2"), Keys.ARROW_RIGHT, Keys.DELETE]),
+    ("a click on Done, Return, Space", [("click", "btDone"), Keys.ENTER, Keys.SPACE]),
+    ("the menu bar by Shift+Tab: a digit, Down, Escape, Right",
+     [Keys.ARROW_RIGHT, SHIFT_TAB, "5", Keys.ARROW_DOWN, Keys.ESCAPE, Keys.ARROW_RIGHT]),
+    ("a click that closes a menu", [("click", "mPuzzle"), ("click", "laGrid22"), "1"]),
+    ("4 x 4 and New by keys, which waits again, then keys",
+     [Keys.F10, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ENTER, Keys.F10, Keys.ENTER, Keys.ARROW_RIGHT, "2", Keys.TAB]),
+]
+
+
+def snapshot(page):
+    """Everything the player can tell: the game's state, the focus, the box,
+    the open menus and the live region."""
+    state = page.state()
+    menus = page.js("return [...document.querySelectorAll('#menubar .menu:not([hidden])')].map(m => m.previousElementSibling.id)")
+    return {"state": state, "focus": page.focused_id(), "box": page.box(), "menus": menus, "said": page.said()}
+
+
+def play_typed(page_file, seed):
+    ends = {}
+    for worker in (True, False):
+        page = Page(page_file, seed, no_worker=not worker, first_script=HOLD_JOBS if worker else None)
+        try:
+            for what, actions in TYPED:
+                page.driver.refresh()
+                wait_for(lambda: page.js("return typeof Page !== 'undefined' && document.querySelectorAll("
+                                         "'#board .cell:not([hidden])').length > 0"))
+                if worker:
+                    page.js("window.holdJobs = true")
+                for item in ("mOptions", "mOptionsSize", "mOptionsSize6", "mPuzzle", "mPuzzleNew"):
+                    page.click(page.button(item))
+                if worker:
+                    check(page.js("return Page.waiting()"), "%s: New waits for the worker" % what)
+                chain = ActionChains(page.driver, duration=0)
+                for action in actions:
+                    if action == SHIFT_TAB:
+                        chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+                    elif isinstance(action, tuple):
+                        chain.move_to_element(page.button(action[1])).click()
+                    else:
+                        chain.send_keys(action)
+                chain.perform()
+                if worker:
+                    page.js("window.releaseJobs()")
+                    check(bool(wait_for(lambda: not page.js("return Page.waiting()"), 30)), "%s: New has its puzzle" % what)
+                ends.setdefault(what, []).append(snapshot(page))
+            errors = page.console_errors()
+            check(not errors, "no console error (worker %s): %r" % ("on" if worker else "off", errors))
+        finally:
+            page.close()
+    for what, (held, direct) in ends.items():
+        differs = {k: (held[k], direct[k]) for k in held if held[k] != direct[k] and k != "state"}
+        if held["state"] != direct["state"]:
+            differs["state"] = {k: (held["state"][k], direct["state"][k]) for k in held["state"]
+                                if held["state"][k] != direct["state"][k]}
+        check(not differs, "%s, typed while New waits: as without a worker %s" % (what, differs or ""))
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -662,9 +733,12 @@ def main():
     page_file, puzzle_dump, scenario = sys.argv[1:]
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
-    if scenario == "ahead":
+    if scenario in ("ahead", "typed"):
         try:
-            play_ahead(page_file, seed, puzzles)
+            if scenario == "ahead":
+                play_ahead(page_file, seed, puzzles)
+            else:
+                play_typed(page_file, seed)
         except WebDriverException as e:
             check(False, "the browser: %s" % e.msg)
         print("%d failures" % failures)
