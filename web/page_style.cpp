@@ -71,7 +71,8 @@ std::string StyleSheet() {
   css += "[role=menubar]>li>[role=menuitem]{padding:4px 10px}";
   css += "[role=menuitem]:focus,[role=menuitemradio]:focus,[role=menuitemcheckbox]:focus{outline:none;background:" +
          Colour(Rgb(0, 120, 215)) + ";color:" + Colour(clWhite) + "}";
-  css += "[aria-checked=true]::before{content:'\\2713';position:absolute;left:8px}";
+  // The mark is drawn only: the item's name is its text, its state aria-checked.
+  css += "[aria-checked=true]::before{content:'\\2713' / '';position:absolute;left:8px}";
   css += "[role=separator]{height:1px;margin:3px 0;background:" + Colour(Rgb(200, 200, 200)) + "}";
   css += "[hidden]{display:none !important}";
   css += "dialog{max-width:30em}dialog h2{font-size:" + Px(kWindowFontPixels) + ";margin:0 0 8px}"

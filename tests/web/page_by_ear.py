@@ -109,11 +109,19 @@ def play(chromium, orca):
     key("Right")
     orca.hear(r"4 x 4 not selected radio menu item\.")
     key("Return")
+    # Chosen, the keys go to the board (nothing had the focus before the
+    # menu bar); back on the bar, its Tab stop is still Options.
+    key("shift+Tab")
+    orca.hear(r"Options collapsed\.")
+    key("Left")
     orca.hear(r"Puzzle collapsed\.")
     new_by_the_menu_bar(orca)
 
-    # Into the board, and over every cell like a snake: each heard on
-    # arrival with its place, area, clue and number.
+    # New gives the keys back to the board; entered anew from the bar, and
+    # walked over every cell like a snake: each heard on arrival with its
+    # place, area, clue and number.
+    key("shift+Tab")
+    orca.hear(r"Puzzle collapsed\.")
     key("Tab")
     orca.hear(r"table with 4 rows 4 columns\.")
     n = 4

@@ -5,7 +5,8 @@ its address so that the puzzles are puzzle-dump's.
     page_play.py PAGE PUZZLE_DUMP SCENARIO
 
 SCENARIO is one of:
-    mouse     a whole puzzle solved by mouse clicks; the page's title, icon,
+    mouse     a whole puzzle solved by mouse clicks, quick clicks on a cell,
+              the focus after the success box; the page's title, icon,
               console and requests (none)
     keys      the size menu by its keys, New, and a whole puzzle by keys alone;
               the accessibility tree (grid, cells' names, the focus after an
@@ -15,10 +16,19 @@ SCENARIO is one of:
     borders   Area borders drawn and removed, read from the pixels
     phone     a whole puzzle by taps on a 390 x 844 touch screen, with
               everything within its width
+    held      Return and Space held down on Done, in the box and on a menu
+              item: each acts once; a held arrow moves on with every repeat
+    menus     the focus after a menu used by the mouse, the checked items'
+              names, the board's keys on
+              the closed menu bar, one Escape after F10, a click that closes
+              a menu, F10 in a menu and in the box, a smaller New with the
+              selected cell off the new board
     ahead     the puzzles made ahead by the page's worker, through News and
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    typed     keys and clicks typed while a New waits for the worker: each
+              sequence ends as on a page without a worker
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
@@ -204,6 +214,16 @@ def close_box(page, text, what, how):
     check(bool(wait_for(lambda: page.box() is None, 5)), what + ": the box closes")
 
 
+def quick_click(page, element, count):
+    """A press and release in the middle of `element`, Chromium's `count`-th
+    click in quick succession there."""
+    x, y = page.js("const b = arguments[0].getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height / 2]",
+                   element)
+    for kind in ("mousePressed", "mouseReleased"):
+        page.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                                                 "clickCount": count})
+
+
 def play_by_mouse(page, puzzle):
     same_board(page, puzzle, [[0] * 5 for _ in range(5)], "the seeded puzzle, as puzzle-dump prints it")
     check(page.driver.title == "Numcage", "the page's title is Numcage")
@@ -213,6 +233,12 @@ def play_by_mouse(page, puzzle):
     cell = page.cell(0, 0)
     ActionChains(page.driver, duration=0).move_to_element_with_offset(cell, 0, -25).click().perform()
     check(page.state()["selRow"] == -1, "a click in the strip above a cell's number selects nothing")
+    # Quick clicks come in pairs, as on the desktop: a click, then the
+    # second of a double-click, which is no click.
+    for count, selected in ((1, True), (2, True), (3, False), (4, False)):
+        quick_click(page, cell, count)
+        check((page.state()["selRow"] == 0) == selected, "click %d in quick succession: the cell %s" %
+              (count, "selected" if selected else "deselected"))
     n = len(puzzle["solution"])
     for r in range(n):
         for c in range(n):
@@ -221,11 +247,166 @@ def play_by_mouse(page, puzzle):
     same_board(page, puzzle, puzzle["solution"], "the solution entered by clicks")
     page.click(page.button("btDone"))
     close_box(page, SOLVED, "Done", lambda: page.click(page.button("boxOk")))
+    check(page.focused_id() == "bt1", "OK clicked: the focus on the first number button (%r)" % page.focused_id())
     check(page.js("return document.getElementById('btDone').disabled"), "Done disabled after the verdict")
     errors = page.console_errors()
     check(not errors, "no console error: %r" % errors)
     asked = page.requests()
     check(not asked, "no request made: %r" % asked)
+
+
+# The keyboard's events as Chromium takes them from the system: a key held
+# down sends keydowns marked as repeats after its first.
+KEY_CODES = {"Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "), "ArrowRight": ("ArrowRight", 39, None),
+             "F10": ("F10", 121, None)}
+
+
+def key_event(page, kind, key, repeat=False):
+    code, vk, text = KEY_CODES[key]
+    params = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk,
+              "autoRepeat": repeat}
+    if kind == "keyDown" and text:
+        params["text"] = text
+    elif kind == "keyDown":
+        params["type"] = "rawKeyDown"
+    page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", params)
+
+
+def hold_key(page, key, repeats):
+    """`key` held down for its first keydown and `repeats` repeated ones, then released."""
+    key_event(page, "keyDown", key)
+    for _ in range(repeats):
+        key_event(page, "keyDown", key, repeat=True)
+    key_event(page, "keyUp", key)
+
+
+def play_held(page):
+    n = 5
+    empty = [["" for _ in range(n)] for _ in range(n)]
+    numbers = lambda: [[cell[0] for cell in row] for row in page.shown()]
+    for key, name in (("Enter", "Return"), (" ", "Space")):
+        page.js("document.getElementById('btDone').focus()")
+        hold_key(page, key, 10)
+        check(page.box() == ["Numcage", NOT_SOLVED], "%s held on Done: its verdict stays open (%r)" % (name, page.box()))
+        hold_key(page, key, 3)
+        check(page.box() is None and page.focused_id() == "btShow",
+              "%s held in the box: closed, the focus on Show (%r)" % (name, page.focused_id()))
+        check(numbers() == empty and page.state()["btShow"], "%s held: Show not pressed by its repeats" % name)
+        page.click(page.button("mPuzzle"))
+        page.click(page.button("mPuzzleNew"))
+    # A held Return on a menu item chooses it once; its repeats do not press
+    # the button that has the focus back.
+    page.js("document.getElementById('btDone').focus()")
+    key_event(page, "keyDown", "F10")
+    key_event(page, "keyUp", "F10")
+    said = page.state()["saidSerial"]
+    hold_key(page, "Enter", 3)
+    check(page.state()["saidSerial"] == said + 1 and page.box() is None and page.state()["btDone"],
+          "Return held on New: one New, Done not pressed (%r, box %r)" % (page.said(), page.box()))
+    # The board's keys repeat, as on the desktop.
+    page.click(page.cell(2, 0))
+    hold_key(page, "ArrowRight", 3)
+    state = page.state()
+    check((state["selRow"], state["selCol"]) == (2, 4), "Right held with three repeats: four cells on (%r, %r)"
+          % (state["selRow"], state["selCol"]))
+
+
+def press(page, key):
+    """One key pressed and released, as the keyboard sends it."""
+    key_event(page, "keyDown", key)
+    key_event(page, "keyUp", key)
+
+
+def menus_closed(page):
+    return page.js("return document.querySelector('#menubar .menu:not([hidden])') === null")
+
+
+def play_menus(page):
+    number = lambda r, c: page.state()["cells"][r][c]["text"]
+    # After a menu used by the mouse, the focus goes back where it was, or
+    # to the board when nothing had it: a fresh page, a click on the background.
+    for what, before, back in (("on a fresh page", None, "board"),
+                               ("after a click on the background", "laTitle", "laGrid22"),
+                               ("from a number button", "bt3", "bt3")):
+        if before:
+            page.click(page.button(before))
+        page.click(page.button("mOptions"))
+        page.click(page.button("mOptionsBorders"))
+        check(page.focused_id() == back, "Area borders by the mouse %s: the focus back on %s (%r)"
+              % (what, back, page.focused_id()))
+        if back == "board":  # the first arrow selects the top-left cell
+            page.keys(Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        page.keys("4")
+        check(number(2, 2) == "4", "%s: then the board's keys write (%r)" % (what, number(2, 2)))
+        page.keys(Keys.BACKSPACE)
+    # The checked items are named by their texts alone; their states say the marks.
+    page.click(page.button("mOptions"))
+    page.click(page.button("mOptionsSize"))
+    items = []
+    for node in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        if node.get("role", {}).get("value") in ("menuitemradio", "menuitemcheckbox"):
+            checked = [p["value"]["value"] for p in node.get("properties", []) if p.get("name") == "checked"]
+            items.append((node["name"]["value"], checked))
+    check(sorted(items) == [("4 x 4", ["false"]), ("5 x 5", ["true"]), ("6 x 6", ["false"]), ("Area borders", ["true"])],
+          "the size and borders items by name and state: %r" % items)
+    page.keys(Keys.ESCAPE, Keys.ESCAPE)
+    # With the closed menu bar focused, the board's keys work; after F10
+    # one Escape gives them back.
+    page.click(page.cell(2, 2))
+    ActionChains(page.driver, duration=0).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    check(page.focused_id() in ("mPuzzle", "mOptions") and menus_closed(page),
+          "Shift+Tab from the cell: the closed menu bar (%r)" % page.focused_id())
+    page.keys("5")
+    check(number(2, 2) == "5", "a digit with the closed menu bar focused writes (%r)" % number(2, 2))
+    page.keys(Keys.BACKSPACE)
+    check(number(2, 2) == "", "Backspace there clears (%r)" % number(2, 2))
+    page.keys(Keys.TAB)
+    press(page, "F10")
+    check(page.focused_id() == "mPuzzleNew", "F10: New (%r)" % page.focused_id())
+    page.keys(Keys.ESCAPE)
+    check(menus_closed(page) and page.focused_id() == "laGrid22",
+          "one Escape: the menu closed, the focus back on the cell (%r)" % page.focused_id())
+    page.keys("1")
+    check(number(2, 2) == "1", "and a digit writes (%r)" % number(2, 2))
+    page.keys(Keys.BACKSPACE)
+    # A press that closes an open menu does nothing else.
+    page.click(page.button("bt3"))
+    for what, target in (("a cell", page.cell(1, 1)), ("Done", page.button("btDone")),
+                         ("a number button", page.button("bt2")), ("the menu's own title", page.button("mOptions"))):
+        before = page.state()
+        page.click(page.button("mOptions"))
+        page.click(target)
+        check(menus_closed(page) and page.state() == before and page.box() is None and page.focused_id() == "bt3",
+              "a click on %s with a menu open: the menu closed, nothing else (the focus on %r)"
+              % (what, page.focused_id()))
+    # F10 in a menu or the box: the page takes it, and nothing happens.
+    page.js("window.f10 = []; window.addEventListener('keydown', e => e.key === 'F10' && f10.push(e.defaultPrevented))")
+    press(page, "F10")
+    press(page, "F10")
+    check(page.focused_id() == "mPuzzleNew" and not menus_closed(page), "F10 in the open menu: it stays open on New")
+    page.keys(Keys.ESCAPE)
+    page.click(page.button("btDone"))
+    press(page, "F10")
+    check(page.box() is not None and page.js("return document.getElementById('box').contains(document.activeElement)"),
+          "F10 in the box: it stays open with the focus")
+    check(page.js("return f10") == [True, True, True], "every F10 taken from the browser: %r" % page.js("return f10"))
+    # A smaller New with the selected cell off the new board: the focus on
+    # the board, and the hidden cells neither Tab stops nor selected.
+    page.keys(Keys.ENTER)
+    page.click(page.button("mPuzzle"))
+    page.click(page.button("mPuzzleNew"))
+    page.click(page.cell(4, 4))
+    page.click(page.button("mOptions"))
+    page.click(page.button("mOptionsSize"))
+    page.click(page.button("mOptionsSize4"))
+    check(page.focused_id() == "laGrid44", "4 x 4 chosen: the focus back on the selected cell (%r)" % page.focused_id())
+    press(page, "F10")
+    press(page, "Enter")
+    hidden = page.js("""return [...document.querySelectorAll('#board .cell')].filter(c => !c.checkVisibility())
+                          .filter(c => c.tabIndex >= 0 || c.getAttribute('aria-selected') === 'true').map(c => c.id)""")
+    check(page.state()["size"] == 4 and page.focused_id() == "board" and not hidden,
+          "F10, Return: a 4 x 4 board with the focus (%r), no hidden cell a Tab stop or selected (%r)"
+          % (page.focused_id(), hidden))
 
 
 def ax_nodes(page):
@@ -476,6 +657,75 @@ def play_ahead(page_file, seed, puzzles):
         page.close()
 
 
+SHIFT_TAB = ("shift", Keys.TAB)
+# What the player types and clicks while New waits for its puzzle, from the
+# board's focus after a 6 x 6 New chosen by the mouse: keys (with their
+# browser actions: Tab moves the focus, Space and Return press a button),
+# clicks, and keys for a box that a held Done opens.
+TYPED = [
+    ("Tab, Space: Done", [Keys.TAB, Keys.SPACE]),
+    ("Tab, Return, Escape: Done and its box closed", [Keys.TAB, Keys.ENTER, Keys.ESCAPE]),
+    ("Tab, Space, Return, Space: Done, its box closed, Show", [Keys.TAB, Keys.SPACE, Keys.ENTER, Keys.SPACE]),
+    ("an arrow, a digit, Tab, Tab, Space: a number button", [Keys.ARROW_RIGHT, "3", Keys.TAB, Keys.TAB, Keys.SPACE]),
+    ("an arrow, Tab, Shift+Tab, an arrow, a digit", [Keys.ARROW_RIGHT, Keys.TAB, SHIFT_TAB, Keys.ARROW_DOWN, "4"]),
+    ("clicks and keys", [("click", "laGrid11"), "4", Keys.ARROW_DOWN, ("click", "bt2"), Keys.ARROW_RIGHT, Keys.DELETE]),
+    ("a click on Done, Return, Space", [("click", "btDone"), Keys.ENTER, Keys.SPACE]),
+    ("the menu bar by Shift+Tab: a digit, Down, Escape, Right",
+     [Keys.ARROW_RIGHT, SHIFT_TAB, "5", Keys.ARROW_DOWN, Keys.ESCAPE, Keys.ARROW_RIGHT]),
+    ("a click that closes a menu", [("click", "mPuzzle"), ("click", "laGrid22"), "1"]),
+    ("4 x 4 and New by keys, which waits again, then keys",
+     [Keys.F10, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ENTER, Keys.F10, Keys.ENTER, Keys.ARROW_RIGHT, "2", Keys.TAB]),
+]
+
+
+def snapshot(page):
+    """Everything the player can tell: the game's state, the focus, the box,
+    the open menus and the live region."""
+    state = page.state()
+    menus = page.js("return [...document.querySelectorAll('#menubar .menu:not([hidden])')].map(m => m.previousElementSibling.id)")
+    return {"state": state, "focus": page.focused_id(), "box": page.box(), "menus": menus, "said": page.said()}
+
+
+def play_typed(page_file, seed):
+    ends = {}
+    for worker in (True, False):
+        page = Page(page_file, seed, no_worker=not worker, first_script=HOLD_JOBS if worker else None)
+        try:
+            for what, actions in TYPED:
+                page.driver.refresh()
+                wait_for(lambda: page.js("return typeof Page !== 'undefined' && document.querySelectorAll("
+                                         "'#board .cell:not([hidden])').length > 0"))
+                if worker:
+                    page.js("window.holdJobs = true")
+                for item in ("mOptions", "mOptionsSize", "mOptionsSize6", "mPuzzle", "mPuzzleNew"):
+                    page.click(page.button(item))
+                if worker:
+                    check(page.js("return Page.waiting()"), "%s: New waits for the worker" % what)
+                chain = ActionChains(page.driver, duration=0)
+                for action in actions:
+                    if action == SHIFT_TAB:
+                        chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+                    elif isinstance(action, tuple):
+                        chain.move_to_element(page.button(action[1])).click()
+                    else:
+                        chain.send_keys(action)
+                chain.perform()
+                if worker:
+                    page.js("window.releaseJobs()")
+                    check(bool(wait_for(lambda: not page.js("return Page.waiting()"), 30)), "%s: New has its puzzle" % what)
+                ends.setdefault(what, []).append(snapshot(page))
+            errors = page.console_errors()
+            check(not errors, "no console error (worker %s): %r" % ("on" if worker else "off", errors))
+        finally:
+            page.close()
+    for what, (held, direct) in ends.items():
+        differs = {k: (held[k], direct[k]) for k in held if held[k] != direct[k] and k != "state"}
+        if held["state"] != direct["state"]:
+            differs["state"] = {k: (held["state"][k], direct["state"][k]) for k in held["state"]
+                                if held["state"][k] != direct["state"][k]}
+        check(not differs, "%s, typed while New waits: as without a worker %s" % (what, differs or ""))
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -483,9 +733,12 @@ def main():
     page_file, puzzle_dump, scenario = sys.argv[1:]
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
-    if scenario == "ahead":
+    if scenario in ("ahead", "typed"):
         try:
-            play_ahead(page_file, seed, puzzles)
+            if scenario == "ahead":
+                play_ahead(page_file, seed, puzzles)
+            else:
+                play_typed(page_file, seed)
         except WebDriverException as e:
             check(False, "the browser: %s" % e.msg)
         print("%d failures" % failures)
@@ -496,6 +749,10 @@ def main():
             play_by_mouse(page, puzzles[0])
         elif scenario == "keys":
             play_by_keys(page, puzzles[0])
+        elif scenario == "held":
+            play_held(page)
+        elif scenario == "menus":
+            play_menus(page)
         elif scenario == "show":
             play_show(page, puzzles)
         elif scenario == "borders":
