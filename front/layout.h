@@ -58,6 +58,18 @@ inline constexpr int kClueInset = 2;
 inline constexpr int kAreaBand = 3;
 constexpr int ClueInset(bool areaBorders) { return areaBorders ? kAreaBand + kClueInset : kClueInset; }
 
+// An empty cell's notes: note k (1 to 6) centred in a square of its own,
+// 1 2 3 over 4 5 6, in the cell's own coordinates. They stand below the
+// clue (kSmallFontPixels high at its inset, lower with the area borders on)
+// and inside the area borders' bands, so that nothing covers them.
+inline constexpr int kNoteFontPixels = 11;
+inline constexpr int kNoteSize = 17;
+inline constexpr int kNotesLeft = kAreaBand + 1;
+inline constexpr int kNotesTop = kCellSize - kAreaBand - 1 - 2 * kNoteSize;
+constexpr Box NoteBox(int k) {
+  return {kNotesLeft + kNoteSize * ((k - 1) % 3), kNotesTop + kNoteSize * ((k - 1) / 3), kNoteSize, kNoteSize};
+}
+
 // Number button k (1 to 6) stands at kNumberLeft + kNumberPitch * (k - 1).
 inline constexpr int kNumberLeft = 400;
 inline constexpr int kNumberPitch = 48;
@@ -66,6 +78,12 @@ inline constexpr int kButtonRow = 419;
 constexpr Box NumberButton(int k) { return {kNumberLeft + kNumberPitch * (k - 1), kButtonRow, kNumberSize, kNumberSize}; }
 inline constexpr Box kClear{688, kButtonRow, 94, 31};
 inline constexpr Box kClearAll{939, kButtonRow, 94, 31};
+// Notes, Undo and Redo: a row of their own between the number buttons and
+// Done.
+inline constexpr int kToolRow = 460;
+inline constexpr Box kNotes{400, kToolRow, 94, 31};
+inline constexpr Box kUndo{502, kToolRow, 94, 31};
+inline constexpr Box kRedo{604, kToolRow, 94, 31};
 inline constexpr Box kDone{939, 512, 94, 31};
 inline constexpr Box kShow{939, 553, 94, 31};
 inline constexpr Box kResultLabel{400, 567, 35, 17};
