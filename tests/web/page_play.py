@@ -19,10 +19,17 @@ SCENARIO is one of:
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    policy    served from 127.0.0.1 with a Content-Security-Policy without
+              'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
+              the worker's refusal the one console message
+
+Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
+views there as PNG files, to be looked at.
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
 
+import http.server
 import io
 import json
 import os
@@ -30,6 +37,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from PIL import Image
@@ -97,7 +105,12 @@ def board_clues(puzzle):
 
 
 class Page:
-    def __init__(self, page, seed, phone=False, no_worker=False, first_script=None):
+    def __init__(self, page, seed, phone=False, no_worker=False, first_script=None, window=(1200, 800), scale=1,
+                 screen=None, media=None, prefs=None, url=None):
+        """`screen` (width, height): a touch screen of that size, as `phone`
+        is a 390 x 844 one; `scale`: the device scale; `media`: emulated CSS
+        media features by name; `prefs`: Chromium's preferences; `url`: the
+        page's address when it is not opened from disk."""
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -106,18 +119,25 @@ class Page:
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for flag in ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--user-data-dir=" + os.path.join(self.folder, "profile"),
-                     "--window-size=1200,800", "--force-device-scale-factor=1"]:
+                     "--window-size=%d,%d" % window, "--force-device-scale-factor=%s" % scale]:
             options.add_argument(flag)
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
         if phone:
+            screen = (390, 844)
+        if screen:
             options.add_experimental_option("mobileEmulation", {
-                "deviceMetrics": {"width": 390, "height": 844, "pixelRatio": 3, "touch": True},
+                "deviceMetrics": {"width": screen[0], "height": screen[1], "pixelRatio": 3, "touch": True},
                 "userAgent": "Mozilla/5.0 (Linux; Android 14) Mobile"})
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                        options=options)
-        self.url = "file://" + self.path
+        self.url = url or "file://" + self.path
+        if media:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": name, "value": value} for name, value in media.items()]})
         if no_worker:
             # A browser that starts no worker for the page.
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "window.Worker = undefined;"})
@@ -180,6 +200,20 @@ class Page:
                 if scheme in ("http", "https", "ws", "wss", "ftp") or (scheme == "file" and not url.startswith(self.url)):
                     asked.append(url)
         return asked
+
+    def image(self):
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+
+    def shot(self, name):
+        """Keeps a screenshot of the view as NAME.png in $NUMCAGE_PAGE_SHOTS, when set, to be looked at."""
+        folder = os.environ.get("NUMCAGE_PAGE_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.driver.save_screenshot(os.path.join(folder, name + ".png"))
+
+    def rect(self, element):
+        return self.js("const b = arguments[0].getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]",
+                       element)
 
     def close(self):
         try:
@@ -476,6 +510,61 @@ def play_ahead(page_file, seed, puzzles):
         page.close()
 
 
+def choose(page, menu, *items):
+    """Menu `menu`, then each of `items`, by clicks."""
+    page.click(page.button(menu))
+    for item in items:
+        page.click(page.button(item))
+
+
+# The policy of a strict site: inline script and WebAssembly, nothing built
+# from strings, and so no worker from a Blob address either.
+POLICY = "script-src 'unsafe-inline' 'wasm-unsafe-eval'"
+
+
+def play_policy(page_file, seed, puzzles):
+    folder = tempfile.mkdtemp()
+    shutil.copy(page_file, os.path.join(folder, "numcage.html"))
+
+    class Strict(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=folder, **kwargs)
+
+        def end_headers(self):
+            self.send_header("Content-Security-Policy", POLICY)
+            super().end_headers()
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Strict)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        page = Page(page_file, seed, url="http://127.0.0.1:%d/numcage.html" % server.server_address[1])
+        try:
+            n = len(puzzles[0]["solution"])
+            same_board(page, puzzles[0], [[0] * n for _ in range(n)], "under the policy: the seeded puzzle")
+            page.click(page.cell(0, 0))
+            page.click(page.button("bt%d" % puzzles[0]["solution"][0][0]))
+            check(page.state()["cells"][0][0]["text"] == str(puzzles[0]["solution"][0][0]), "a number written")
+            for k, puzzle in enumerate(puzzles[1:], 2):
+                choose(page, "mPuzzle", "mPuzzleNew")
+                same_board(page, puzzle, [[0] * n for _ in range(n)], "New %d: puzzle-dump's puzzle %d" % (k - 1, k))
+            check(not page.js("return Page.waiting()"), "no New waits for a worker")
+            messages = [e["message"] for e in page.driver.get_log("browser")]
+            check(len(messages) == 1 and "worker" in messages[0].lower() and "Content Security Policy" in messages[0],
+                  "one console message, the worker refused: %r" % messages)
+            page.shot("policy")
+        finally:
+            page.close()
+    finally:
+        server.shutdown()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+OWN_PAGES = {"ahead": play_ahead, "policy": play_policy}
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -483,9 +572,9 @@ def main():
     page_file, puzzle_dump, scenario = sys.argv[1:]
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
-    if scenario == "ahead":
+    if scenario in OWN_PAGES:
         try:
-            play_ahead(page_file, seed, puzzles)
+            OWN_PAGES[scenario](page_file, seed, puzzles)
         except WebDriverException as e:
             check(False, "the browser: %s" % e.msg)
         print("%d failures" % failures)
