@@ -275,12 +275,13 @@ std::string PageGame::State() const {
     for (int c = 0; c < iSize; ++c) {
       const bool black = highlighted[r][c];
       const TColor fill = black ? clBlack : AreaColours[static_cast<std::size_t>(aAreas[r][c])];
+      const CellBorder border = CellBorders(bAreaBorders ? AreaEdges(iSize, aAreas, r, c) : 0, black);
       cells.append(c ? "," : "")
           .append(Object({Member("text", Str(numbers[r][c])), Member("clue", Str(clues[r][c])),
                           Member("label", Str(names[r][c] + ", " + CellValueText(numbers[r][c]))),
                           Member("fill", Str(Hex(fill))), Member("ink", Str(Hex(black ? clWhite : clBlack))),
-                          Member("selected", Bool(r == iSelRow && c == iSelCol)),
-                          Member("shadow", Str(CellShadow(bAreaBorders ? AreaEdges(iSize, aAreas, r, c) : 0, black)))}));
+                          Member("selected", Bool(r == iSelRow && c == iSelCol)), Member("highlighted", Bool(black)),
+                          Member("borderWidth", Str(border.width)), Member("borderColour", Str(border.colour))}));
     }
     cells.append("]");
   }

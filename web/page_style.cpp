@@ -31,15 +31,17 @@ std::string Grid(const std::string& selector, int row, int first, int span) {
 
 }  // namespace
 
-std::string CellShadow(std::uint8_t sides, bool selected) {
-  const std::string ink = Colour(selected ? clWhite : clBlack);
-  std::string shadow = "inset 0 0 0 1px " + Colour(clBlack);
-  const std::string band = Px(kAreaBand);
-  if (sides & kSideTop) shadow += ",inset 0 " + band + " 0 0 " + ink;
-  if (sides & kSideBottom) shadow += ",inset 0 -" + band + " 0 0 " + ink;
-  if (sides & kSideLeft) shadow += ",inset " + band + " 0 0 0 " + ink;
-  if (sides & kSideRight) shadow += ",inset -" + band + " 0 0 0 " + ink;
-  return shadow;
+CellBorder CellBorders(std::uint8_t sides, bool highlighted) {
+  const std::string outline = Px(1) + " ", band = Px(kAreaBand) + " ";
+  const std::string black = Colour(clBlack) + " ", ink = Colour(highlighted ? clWhite : clBlack) + " ";
+  CellBorder border;
+  for (const std::uint8_t side : {kSideTop, kSideRight, kSideBottom, kSideLeft}) {
+    border.width += (sides & side) ? band : outline;
+    border.colour += (sides & side) ? ink : black;
+  }
+  border.width.pop_back();
+  border.colour.pop_back();
+  return border;
 }
 
 std::string StyleSheet() {
@@ -54,6 +56,10 @@ std::string StyleSheet() {
   css += "#board{display:flex;flex-direction:column;outline-offset:2px}.row{display:flex}";
   css += ".cell{position:relative;box-sizing:border-box;touch-action:manipulation;cursor:default;"
          "-webkit-tap-highlight-color:transparent;user-select:none}";
+  // The outline and the bands over the fill, from the cell's edges: the
+  // clue and the number stand where the desktop windows draw them.
+  css += ".cell::after{content:'';position:absolute;inset:0;border-style:solid;border-width:var(--border-width);"
+         "border-color:var(--border-colour);pointer-events:none}";
   css += ".cell:focus{outline:2px solid " + Colour(Rgb(0, 95, 204)) + ";outline-offset:-4px}";
   css += ".clue{position:absolute;font-size:" + Px(kSmallFontPixels) + ";line-height:1;pointer-events:none}";
   css += ".num{position:absolute;left:0;right:0;display:flex;align-items:center;justify-content:center;"
@@ -99,6 +105,17 @@ std::string StyleSheet() {
   for (int k = 1; k <= 6; ++k) css += Grid("#bt" + std::to_string(k), 3, k, 1);
   css += "#board{justify-self:center}";
   css += ".cell{width:" + Px(kNarrowCell) + ";height:" + Px(kNarrowCell) + "}.num{top:0;bottom:0}";
+  css += "}";
+
+  // Forced colours (a high-contrast theme) drop the fills and the shadows:
+  // the board in the theme's colours, the selection in its Highlight.
+  css += "@media (forced-colors:active){";
+  css += ".cell{forced-color-adjust:none;background:Canvas !important;color:CanvasText !important}"
+         ".cell::after{border-color:CanvasText !important}"
+         ".cell.highlighted{background:Highlight !important;color:HighlightText !important}"
+         ".cell.highlighted::after{border-color:HighlightText !important}";
+  css += "[role=menuitem]:focus,[role=menuitemradio]:focus,[role=menuitemcheckbox]:focus{forced-color-adjust:none;"
+         "background:Highlight;color:HighlightText}";
   css += "}";
   return css;
 }

@@ -19,6 +19,9 @@ SCENARIO is one of:
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    forced    forced colours, light and dark: the outlines, the area borders
+              (on and checked from the start, then off) and the selection
+              in the theme's colours, read from the pixels
     policy    served from 127.0.0.1 with a Content-Security-Policy without
               'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
               the worker's refusal the one console message
@@ -510,11 +513,79 @@ def play_ahead(page_file, seed, puzzles):
         page.close()
 
 
+def rgb(css):
+    """(r, g, b) of a computed CSS colour "rgb(r, g, b)" or "rgba(...)"."""
+    return tuple(int(float(v)) for v in css[css.index("(") + 1:css.index(")")].replace("/", ",").split(",")[:3])
+
+
 def choose(page, menu, *items):
     """Menu `menu`, then each of `items`, by clicks."""
     page.click(page.button(menu))
     for item in items:
         page.click(page.button(item))
+
+
+def facing_right(puzzle):
+    n = len(puzzle["areas"])
+    return [[c + 1 < n and puzzle["areas"][r][c] != puzzle["areas"][r][c + 1] for c in range(n)] for r in range(n)]
+
+
+def play_forced(page_file, seed, puzzles):
+    puzzle = puzzles[0]
+    n = len(puzzle["areas"])
+    for scheme in ("light", "dark"):
+        page = Page(page_file, seed, media={"forced-colors": "active", "prefers-color-scheme": scheme})
+        try:
+            system = page.js("""const probe = document.createElement('div');
+                probe.style.cssText = 'forced-color-adjust:none;background:Canvas;color:CanvasText;outline:1px solid Highlight';
+                document.body.append(probe);
+                const style = getComputedStyle(probe), colours = [style.backgroundColor, style.color];
+                probe.style.background = 'Highlight';
+                colours.push(getComputedStyle(probe).backgroundColor);
+                probe.remove();
+                return colours;""")
+            canvas, ink = rgb(system[0]), rgb(system[1])
+            # Chromium draws Highlight as a background with some transparency: over Canvas.
+            parts = system[2][system[2].index("(") + 1:-1].split(",")
+            alpha = float(parts[3]) if len(parts) > 3 else 1
+            highlight = tuple(round(alpha * float(v) + (1 - alpha) * b) for v, b in zip(parts[:3], canvas))
+            check((sum(canvas) < 384) == (scheme == "dark") and canvas not in (ink, highlight),
+                  "forced colours, %s: Canvas %r, CanvasText %r, Highlight %r" % (scheme, canvas, ink, highlight))
+            mark = page.js("return document.getElementById('mOptionsBorders').getAttribute('aria-checked')")
+            check(page.state()["borders"] and mark == "true", "%s: Area borders on from the start, and checked (%r)"
+                  % (scheme, mark))
+            page.click(page.cell(1, 1))
+            page.shot("forced-colours-" + scheme)
+            image = page.image()
+            lines, bands, selection = [], [], []
+            for r in range(n):
+                for c in range(n):
+                    left, top, right, bottom = [int(v) for v in page.rect(page.cell(r, c))]
+                    middle = (top + bottom) // 2
+                    inside = image.getpixel((right - 10, bottom - 10))
+                    if (r, c) == (1, 1):
+                        selection += [(r, c, inside)] if max(abs(a - b) for a, b in zip(inside, highlight)) > 2 else []
+                        continue
+                    edges = [image.getpixel(at) for at in ((left, middle), (right - 1, middle), (left + 10, top))]
+                    lines += [(r, c, edges)] if edges != [ink] * 3 else []
+                    selection += [(r, c, inside)] if inside != canvas else []
+                    band = image.getpixel((right - 2, middle))
+                    bands += [(r, c, band)] if (band == ink) != facing_right(puzzle)[r][c] else []
+            check(not lines, "%s: every cell's outline drawn in CanvasText (not: %r)" % (scheme, lines))
+            check(not bands, "%s: an area border on exactly the right sides that face another area (not: %r)"
+                  % (scheme, bands))
+            check(not selection, "%s: the selected cell in Highlight, the others on Canvas (not: %r)"
+                  % (scheme, selection))
+            choose(page, "mOptions", "mOptionsBorders")
+            mark = page.js("return document.getElementById('mOptionsBorders').getAttribute('aria-checked')")
+            image = page.image()
+            none = all(image.getpixel((int(page.rect(page.cell(r, c))[2]) - 2,
+                                       int(sum(page.rect(page.cell(r, c))[1::2]) / 2))) != ink
+                       for r in range(n) for c in range(n) if (r, c) != (1, 1))
+            check(mark == "false" and none, "%s: Area borders off: unchecked (%r) and no border drawn" % (scheme, mark))
+            check(not page.console_errors(), "%s: no console error" % scheme)
+        finally:
+            page.close()
 
 
 # The policy of a strict site: inline script and WebAssembly, nothing built
@@ -562,7 +633,7 @@ def play_policy(page_file, seed, puzzles):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-OWN_PAGES = {"ahead": play_ahead, "policy": play_policy}
+OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "policy": play_policy}
 
 
 def main():
