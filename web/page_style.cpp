@@ -45,6 +45,11 @@ CellBorder CellBorders(std::uint8_t sides, bool highlighted) {
 }
 
 std::string StyleSheet() {
+  // The focus ring: dark on the area colours, light on a highlighted cell's
+  // black, at least 3:1 against each, and inside the area-border bands with
+  // a pixel of the fill between them.
+  const TColor ringOnColour = Rgb(0, 60, 150), ringOnBlack = Rgb(80, 160, 255);
+  const int ringWidth = 2, ringInset = kAreaBand + 1 + ringWidth;
   std::string css;
   // What both layouts share.
   css += "html{color-scheme:light}body{margin:0;font-family:system-ui,sans-serif;font-size:" +
@@ -60,7 +65,11 @@ std::string StyleSheet() {
   // clue and the number stand where the desktop windows draw them.
   css += ".cell::after{content:'';position:absolute;inset:0;border-style:solid;border-width:var(--border-width);"
          "border-color:var(--border-colour);pointer-events:none}";
-  css += ".cell:focus{outline:2px solid " + Colour(Rgb(0, 95, 204)) + ";outline-offset:-4px}";
+  // The ring for the keys alone: a cell selected by the mouse shows its
+  // selection, which is the ring's job.
+  css += ".cell:focus{outline:none}.cell:focus-visible{outline:" + Px(ringWidth) + " solid " + Colour(ringOnColour) +
+         ";outline-offset:-" + Px(ringInset) + "}.cell.highlighted:focus-visible{outline-color:" +
+         Colour(ringOnBlack) + "}";
   css += ".clue{position:absolute;font-size:" + Px(kSmallFontPixels) + ";line-height:1;pointer-events:none}";
   css += ".num{position:absolute;left:0;right:0;display:flex;align-items:center;justify-content:center;"
          "font-weight:bold;font-size:" + Px(kCellFontPixels) + ";pointer-events:none}";
@@ -113,7 +122,8 @@ std::string StyleSheet() {
   css += ".cell{forced-color-adjust:none;background:Canvas !important;color:CanvasText !important}"
          ".cell::after{border-color:CanvasText !important}"
          ".cell.highlighted{background:Highlight !important;color:HighlightText !important}"
-         ".cell.highlighted::after{border-color:HighlightText !important}";
+         ".cell.highlighted::after{border-color:HighlightText !important}"
+         ".cell:focus-visible{outline-color:Highlight}.cell.highlighted:focus-visible{outline-color:HighlightText}";
   css += "[role=menuitem]:focus,[role=menuitemradio]:focus,[role=menuitemcheckbox]:focus{forced-color-adjust:none;"
          "background:Highlight;color:HighlightText}";
   css += "}";

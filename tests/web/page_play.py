@@ -22,6 +22,8 @@ SCENARIO is one of:
     forced    forced colours, light and dark: the outlines, the area borders
               (on and checked from the start, then off) and the selection
               in the theme's colours, read from the pixels
+    ring      the focus ring of a cell: 3:1 on black and on the 15 area
+              colours, inside the white area border, for the keys alone
     policy    served from 127.0.0.1 with a Content-Security-Policy without
               'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
               the worker's refusal the one console message
@@ -36,6 +38,7 @@ import http.server
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -518,6 +521,23 @@ def rgb(css):
     return tuple(int(float(v)) for v in css[css.index("(") + 1:css.index(")")].replace("/", ",").split(",")[:3])
 
 
+def contrast(one, other):
+    """WCAG's contrast ratio of two (r, g, b) colours."""
+    def luminance(colour):
+        lin = [v / 255 / 12.92 if v <= 10 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in colour]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    high, low = sorted((luminance(one), luminance(other)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def area_colours():
+    """The fifteen area colours, as game/puzzle.h lists them."""
+    source = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "puzzle.h")).read()
+    table = source[source.index("AreaColours"):]
+    table = table[:table.index("};")]
+    return [tuple(map(int, m)) for m in re.findall(r"Rgb\((\d+), (\d+), (\d+)\)", table)]
+
+
 def choose(page, menu, *items):
     """Menu `menu`, then each of `items`, by clicks."""
     page.click(page.button(menu))
@@ -588,6 +608,40 @@ def play_forced(page_file, seed, puzzles):
             page.close()
 
 
+def play_ring(page_file, seed, puzzles):
+    puzzle = puzzles[0]
+    page = Page(page_file, seed)
+    try:
+        choose(page, "mOptions", "mOptionsBorders")
+        column = facing_right(puzzle)[0].index(True)
+        page.js("document.getElementById('board').focus()")
+        page.keys(*[Keys.ARROW_RIGHT] * (column + 1))
+        cell = page.cell(0, column)
+        check(page.focused_id() == cell.get_attribute("id") and page.state()["cells"][0][column]["fill"] == "#000000",
+              "by keys: the selected cell, black, has the focus")
+        ring = page.js("const s = getComputedStyle(document.activeElement); return [s.outlineStyle, s.outlineColor]")
+        check(ring[0] != "none" and contrast(rgb(ring[1]), (0, 0, 0)) >= 3,
+              "its ring %r: %.2f:1 on black" % (ring, contrast(rgb(ring[1]), (0, 0, 0))))
+        left, top, right, bottom = [int(v) for v in page.rect(cell)]
+        middle = (top + bottom) // 2
+        image = page.image()
+        band = [image.getpixel((right - 1 - k, middle)) for k in (1, 2)]
+        check(band == [(255, 255, 255)] * 2, "the white area border on its right side whole beside the ring (%r)" % band)
+        check(any(image.getpixel((right - 1 - k, middle)) == rgb(ring[1]) for k in range(3, 8)),
+              "the ring drawn inside the border")
+        page.shot("ring-on-black")
+        page.keys("1")
+        ring = page.js("const s = getComputedStyle(document.activeElement); return [s.outlineStyle, s.outlineColor]")
+        worst = min(contrast(rgb(ring[1]), colour) for colour in area_colours())
+        check(ring[0] != "none" and len(area_colours()) == 15 and worst >= 3,
+              "a number written: its ring %r at least %.2f:1 on each of the 15 area colours" % (ring, worst))
+        page.click(page.cell(2, 2))
+        ring = page.js("const s = getComputedStyle(document.activeElement); return [document.activeElement.id, s.outlineStyle]")
+        check(ring == ["laGrid22", "none"], "a cell selected by the mouse has the focus and no ring (%r)" % ring)
+    finally:
+        page.close()
+
+
 # The policy of a strict site: inline script and WebAssembly, nothing built
 # from strings, and so no worker from a Blob address either.
 POLICY = "script-src 'unsafe-inline' 'wasm-unsafe-eval'"
@@ -633,7 +687,7 @@ def play_policy(page_file, seed, puzzles):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "policy": play_policy}
+OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "ring": play_ring, "policy": play_policy}
 
 
 def main():
