@@ -89,7 +89,9 @@ std::string StyleSheet() {
   css += "[aria-checked=true]::before{content:'\\2713';position:absolute;left:8px}";
   css += "[role=separator]{height:1px;margin:3px 0;background:" + Colour(Rgb(200, 200, 200)) + "}";
   css += "[hidden]{display:none !important}";
-  css += "dialog{max-width:30em}dialog h2{font-size:" + Px(kWindowFontPixels) + ";margin:0 0 8px}"
+  // The box within the narrowest screen.
+  css += "dialog{max-width:min(30em,calc(100% - 2em - 6px));overflow-wrap:anywhere}dialog h2{font-size:" +
+         Px(kWindowFontPixels) + ";margin:0 0 8px}"
          "dialog p{white-space:pre-line;margin:0 0 12px}dialog form{text-align:right}";
 
   // At least 1040 pixels wide: the desktop window's client area.
@@ -103,17 +105,24 @@ std::string StyleSheet() {
   css += ".num{top:" + Px(kCellStrip) + ";height:" + Px(kCellSize - 2 * kCellStrip) + "}";
   css += "}";
 
-  // Narrower: one column of six number-button columns.
-  const int width = 6 * kNarrowColumn + 5 * kNarrowGap;
-  css += "@media (max-width:" + Px(kClientWidth - 1) + "){";
-  css += "#client{display:grid;grid-template-columns:repeat(6," + Px(kNarrowColumn) + ");gap:" + Px(kNarrowGap) +
-         ";justify-content:center;padding:" + Px(kNarrowGap) + " 0;max-width:" + Px(width) + ";margin:0 auto}";
+  // Narrower, however little (a scaled screen may be 1039.2 pixels wide):
+  // one column of six number-button columns, which narrow down to a
+  // 320-pixel screen.
+  const int width = 6 * kNarrowColumn + 5 * kNarrowGap, margin = kNarrowGap / 2;
+  css += "@media not all and (min-width:" + Px(kClientWidth) + "){";
+  css += "#client{box-sizing:border-box;display:grid;grid-template-columns:repeat(6,minmax(0," + Px(kNarrowColumn) +
+         "));gap:" + Px(kNarrowGap) + ";justify-content:center;padding:" + Px(kNarrowGap) + " " + Px(margin) +
+         ";max-width:" + Px(width + 2 * margin) + ";margin:0 auto}";
   css += "#client button{min-height:" + Px(kNarrowButtonHeight) + "}";
   css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btDone", 4, 1, 3) + Grid("#btShow", 4, 4, 3) +
          Grid("#btClear", 5, 1, 3) + Grid("#btClearAll", 5, 4, 3) + Grid("#edRules", 6, 1, 6) + Grid("#edHelp", 7, 1, 6);
   for (int k = 1; k <= 6; ++k) css += Grid("#bt" + std::to_string(k), 3, k, 1);
   css += "#board{justify-self:center}";
   css += ".cell{width:" + Px(kNarrowCell) + ";height:" + Px(kNarrowCell) + "}.num{top:0;bottom:0}";
+  // The menus open under their titles, the last one against the screen's
+  // right edge, and Puzzle size inside its menu: nothing past the screen.
+  css += "#menubar{position:relative}#menubar>li{position:static}#menubar>li:last-child>.menu{right:" + Px(2) +
+         "}.menu .menu{position:static;min-width:0;border:0;padding:0 0 0 " + Px(12) + "}";
   css += "}";
 
   // Forced colours (a high-contrast theme) drop the fills and the shadows:

@@ -22,6 +22,11 @@ SCENARIO is one of:
     forced    forced colours, light and dark: the outlines, the area borders
               (on and checked from the start, then off) and the selection
               in the theme's colours, read from the pixels
+    width     a scaled screen 1039.2 CSS pixels wide: the board laid out
+    narrow    a 320 x 568 touch screen: nothing past its edges or cut, the
+              About box included
+    submenus  Options > Puzzle size and Help opened by taps at 320, 360 and
+              390 pixels: on the screen, no sideways scrolling
     ring      the focus ring of a cell: 3:1 on black and on the 15 area
               colours, inside the white area border, for the keys alone
     policy    served from 127.0.0.1 with a Content-Security-Policy without
@@ -608,6 +613,95 @@ def play_forced(page_file, seed, puzzles):
             page.close()
 
 
+def laid_out(page, what):
+    """The board in a grid of square cells, the number buttons in their own row."""
+    size = page.js("const b = document.getElementById('laGrid00').getBoundingClientRect(); return [b.width, b.height]")
+    step = page.rect(page.cell(0, 1))[0] - page.rect(page.cell(0, 0))[0]
+    one, done = page.rect(page.button("bt1")), page.rect(page.button("btDone"))
+    check(size[0] == size[1] and size[0] in (52, 60) and step == size[0] and one[1] != done[1],
+          "%s: cells of %r in a grid (step %r), Done in a row of its own" % (what, size, step))
+
+
+def play_width(page_file, seed, puzzles):
+    # A window of 1037 device pixels at a scale of 1.25: 1039.2 CSS pixels.
+    page = Page(page_file, seed, window=(1037, 900), scale=1.25)
+    try:
+        width = page.js("return visualViewport.width")
+        between = page.js("return matchMedia('(min-width: 1039.01px) and (max-width: 1039.99px)').matches")
+        check(between, "a width between 1039 and 1040 CSS pixels (%r without the scroll bar)" % width)
+        laid_out(page, "between 1039 and 1040 pixels")
+        page.shot("width-1039.2")
+    finally:
+        page.close()
+
+
+def within(page, selector, width, what):
+    """Every element of `selector` that shows lies within 0..width."""
+    boxes = page.js("""return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length)
+                         .map(e => { const b = e.getBoundingClientRect(); return [e.id || e.className, b.left, b.right]; })""",
+                    selector)
+    out = [b for b in boxes if b[1] < 0 or b[2] > width]
+    check(boxes and not out, "%s: all %d within 0..%d (out: %r)" % (what, len(boxes), width, out))
+
+
+def text_fits(page, selector, what):
+    """The text of every element of `selector` lies inside it, on one line, or
+    where it is more than its box, the box scrolls."""
+    faults = page.js("""return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length)
+        .map(e => {
+          const box = e.getBoundingClientRect(), range = document.createRange();
+          range.selectNodeContents(e);
+          const text = range.getBoundingClientRect(), style = getComputedStyle(e);
+          const scrolls = ['auto', 'scroll'].includes(style.overflowY);
+          if (e.tagName === 'BUTTON')
+            return range.getClientRects().length === 1 && text.left >= box.left && text.right <= box.right &&
+                   text.top >= box.top && text.bottom <= box.bottom ? null : e.id;
+          return e.scrollWidth <= e.clientWidth && (e.scrollHeight <= e.clientHeight || scrolls) ? null : e.id;
+        }).filter(x => x);""", selector)
+    check(not faults, "%s: no text cut or lost (%r)" % (what, faults))
+
+
+def play_narrow(page_file, seed, puzzles):
+    page = Page(page_file, seed, screen=(320, 568))
+    try:
+        width = page.js("return window.innerWidth")
+        check(width == 320, "a 320-pixel-wide screen (%r)" % width)
+        check(page.js("return document.documentElement.scrollWidth <= innerWidth"), "no sideways scrolling")
+        within(page, "#client *, #menubar > li", 320, "the controls, the texts and the menu bar")
+        text_fits(page, ".memo, #client button", "at 320")
+        laid_out(page, "at 320")
+        page.shot("narrow-320x568")
+        tap(page, page.button("mHelp"))
+        tap(page, page.button("mHelpAbout"))
+        check(bool(wait_for(page.box, 5)), "the About box opens")
+        within(page, "#box, #box *", 320, "the About box")
+        check(page.js("const b = document.getElementById('box'); return b.scrollWidth <= b.clientWidth"),
+              "the About box's text within it")
+        page.shot("narrow-320x568-about")
+    finally:
+        page.close()
+
+
+def play_submenus(page_file, seed, puzzles):
+    for width in (320, 360, 390):
+        page = Page(page_file, seed, screen=(width, 740))
+        try:
+            tap(page, page.button("mOptions"))
+            tap(page, page.button("mOptionsSize"))
+            check(page.js("return !document.getElementById('mOptionsSize4').closest('.menu').hidden"),
+                  "%d: Options > Puzzle size open" % width)
+            within(page, "#menubar .menu:not([hidden])", width, "%d: the open menus" % width)
+            check(page.js("return document.documentElement.scrollWidth <= innerWidth"),
+                  "%d: no sideways scrolling with the submenu open" % width)
+            page.shot("submenu-%d" % width)
+            tap(page, page.button("mOptionsSize4"))
+            check(page.state()["nextSize"] == 4, "%d: 4 x 4 chosen by a tap" % width)
+            tap(page, page.button("mHelp"))
+            within(page, "#menubar .menu:not([hidden])", width, "%d: the Help menu" % width)
+        finally:
+            page.close()
+
+
 def play_ring(page_file, seed, puzzles):
     puzzle = puzzles[0]
     page = Page(page_file, seed)
@@ -687,7 +781,8 @@ def play_policy(page_file, seed, puzzles):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "ring": play_ring, "policy": play_policy}
+OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "width": play_width, "narrow": play_narrow,
+             "submenus": play_submenus, "ring": play_ring, "policy": play_policy}
 
 
 def main():
