@@ -347,6 +347,7 @@ std::string PageLayout() {
                  Member("rules", strings(RulesLines())), Member("help", strings(HelpLines())),
                  Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
+                 Member("clueFont", std::to_string(layout::kSmallFontPixels)),
                  Member("style", Str(StyleSheet()))});
 }
 

@@ -22,6 +22,14 @@ std::string At(const std::string& selector, const Box& box) {
          ";height:" + Px(box.height) + "}";
 }
 
+// A button at the desktop layout's box, at least its size; anchored at its
+// right edge when `fromRight`.
+std::string AtButton(const std::string& selector, const Box& box, bool fromRight) {
+  const std::string across = fromRight ? "right:" + Px(kClientWidth - box.left - box.width) : "left:" + Px(box.left);
+  return selector + "{position:absolute;" + across + ";top:" + Px(box.top) + ";min-width:" + Px(box.width) +
+         ";min-height:" + Px(box.height) + "}";
+}
+
 // `selector` in the narrow layout's grid, from column `first` (from 1) over
 // `span` columns, in grid row `row`.
 std::string Grid(const std::string& selector, int row, int first, int span) {
@@ -56,8 +64,10 @@ std::string StyleSheet() {
          Px(kWindowFontPixels) + ";background:" + Colour(Rgb(240, 240, 240)) + ";color:" + Colour(clBlack) + "}";
   css += "button{font:inherit;touch-action:manipulation}";
   css += "#laTitle{margin:0;font-size:" + Px(kHeadingFontPixels) + ";font-weight:bold;text-align:center}";
-  css += ".memo{box-sizing:border-box;margin:0;padding:2px 4px;overflow:hidden;white-space:pre-wrap;border:1px solid " +
-         Colour(Rgb(122, 122, 122)) + ";background:" + Colour(kMemoColour) + ";color:" + Colour(clBlack) + "}";
+  // A text box scrolls what it cannot hold, as large text may not fit.
+  css += ".memo{box-sizing:border-box;margin:0;padding:2px 4px;overflow:auto;overflow-wrap:anywhere;"
+         "white-space:pre-wrap;border:1px solid " + Colour(Rgb(122, 122, 122)) + ";background:" + Colour(kMemoColour) +
+         ";color:" + Colour(clBlack) + "}";
   css += "#board{display:flex;flex-direction:column;outline-offset:2px}.row{display:flex}";
   css += ".cell{position:relative;box-sizing:border-box;touch-action:manipulation;cursor:default;"
          "-webkit-tap-highlight-color:transparent;user-select:none}";
@@ -70,7 +80,8 @@ std::string StyleSheet() {
   css += ".cell:focus{outline:none}.cell:focus-visible{outline:" + Px(ringWidth) + " solid " + Colour(ringOnColour) +
          ";outline-offset:-" + Px(ringInset) + "}.cell.highlighted:focus-visible{outline-color:" +
          Colour(ringOnBlack) + "}";
-  css += ".clue{position:absolute;font-size:" + Px(kSmallFontPixels) + ";line-height:1;pointer-events:none}";
+  css += ".clue{position:absolute;font-size:" + Px(kSmallFontPixels) +
+         ";line-height:1;white-space:nowrap;transform-origin:0 0;pointer-events:none}";
   css += ".num{position:absolute;left:0;right:0;display:flex;align-items:center;justify-content:center;"
          "font-weight:bold;font-size:" + Px(kCellFontPixels) + ";pointer-events:none}";
   css += "#said{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}";
@@ -94,15 +105,18 @@ std::string StyleSheet() {
          Px(kWindowFontPixels) + ";margin:0 0 8px}"
          "dialog p{white-space:pre-line;margin:0 0 12px}dialog form{text-align:right}";
 
-  // At least 1040 pixels wide: the desktop window's client area.
+  // At least 1040 pixels wide: the desktop window's client area. The
+  // buttons grow with large text, those of the right-hand column leftwards.
   css += "@media (min-width:" + Px(kClientWidth) + "){";
   css += "#client{position:relative;width:" + Px(kClientWidth) + ";height:" + Px(kClientHeight) + "}";
-  css += At("#laTitle", kTitle) + At("#edRules", kRules) + At("#edHelp", kHelp) + At("#btDone", kDone) +
-         At("#btShow", kShow) + At("#btClear", kClear) + At("#btClearAll", kClearAll);
-  for (int k = 1; k <= 6; ++k) css += At("#bt" + std::to_string(k), NumberButton(k));
+  css += At("#laTitle", kTitle) + At("#edRules", kRules) + At("#edHelp", kHelp);
+  for (int k = 1; k <= 6; ++k) css += AtButton("#bt" + std::to_string(k), NumberButton(k), false);
+  css += AtButton("#btClear", kClear, false) + AtButton("#btClearAll", kClearAll, true) +
+         AtButton("#btDone", kDone, true) + AtButton("#btShow", kShow, true);
+  css += "#client button{white-space:nowrap}";
   css += "#board{position:absolute;left:" + Px(kBoardLeft) + ";top:" + Px(kBoardTop) + "}";
   css += ".cell{width:" + Px(kCellSize) + ";height:" + Px(kCellSize) + "}";
-  css += ".num{top:" + Px(kCellStrip) + ";height:" + Px(kCellSize - 2 * kCellStrip) + "}";
+  css += ".num{top:" + Px(kCellStrip) + ";bottom:" + Px(kCellStrip) + "}";
   css += "}";
 
   // Narrower, however little (a scaled screen may be 1039.2 pixels wide):

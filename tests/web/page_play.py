@@ -27,6 +27,9 @@ SCENARIO is one of:
               About box included
     submenus  Options > Puzzle size and Help opened by taps at 320, 360 and
               390 pixels: on the screen, no sideways scrolling
+    large     a minimum font size of 24, in the desktop layout and on a
+              phone: the texts whole or scrolling, the buttons' captions
+              inside them, the clues inside their cells and above the numbers
     ring      the focus ring of a cell: 3:1 on black and on the 15 area
               colours, inside the white area border, for the keys alone
     policy    served from 127.0.0.1 with a Content-Security-Policy without
@@ -702,6 +705,55 @@ def play_submenus(page_file, seed, puzzles):
             page.close()
 
 
+def ink_boxes(page, n, part):
+    """Each cell's box of dark pixels, with only its `part` ("clue" or "num") shown."""
+    other = "num" if part == "clue" else "clue"
+    page.js("document.querySelectorAll('.%s').forEach(e => e.style.visibility = 'hidden')" % other)
+    image = page.image()
+    page.js("document.querySelectorAll('.%s').forEach(e => e.style.visibility = '')" % other)
+    scale = image.width / page.js("return innerWidth")  # device pixels a CSS pixel
+    boxes = []
+    for r in range(n):
+        for c in range(n):
+            left, top, right, bottom = [int(v) for v in page.rect(page.cell(r, c))]
+            ink = [(x, y) for x in range(left + 2, right - 2) for y in range(top + 2, bottom - 2)
+                   if sum(image.getpixel((int(x * scale), int(y * scale)))) < 200]
+            boxes.append((min(y for _, y in ink), max(y for _, y in ink)) if ink else None)
+    return boxes
+
+
+def play_large_text(page_file, seed, puzzles):
+    for what, screen in (("the desktop layout", None), ("a phone", (390, 844))):
+        page = Page(page_file, seed, screen=screen, prefs={"webkit": {"webprefs": {"minimum_font_size": 24}}})
+        try:
+            size = page.js("return getComputedStyle(document.querySelector('.clue')).fontSize")
+            check(size == "24px", "%s: the clues at the minimum font size (%s)" % (what, size))
+            text_fits(page, ".memo, #client button, #laTitle", what)
+            choose(page, "mOptions", "mOptionsSize", "mOptionsSize6")
+            longest = 0
+            for _ in range(8):
+                choose(page, "mPuzzle", "mPuzzleNew")
+                page.click(page.button("btDone"))
+                close_box(page, NOT_SOLVED, "Done", lambda: page.keys(Keys.ENTER))
+                page.click(page.button("btShow"))
+                clues = page.js("""return [...document.querySelectorAll('.cell:not([hidden])')].map(cell => {
+                    const b = cell.getBoundingClientRect(), t = cell.querySelector('.clue').getBoundingClientRect();
+                    return [cell.id, cell.querySelector('.clue').textContent,
+                            t.left >= b.left && t.right <= b.right && t.top >= b.top && t.bottom <= b.bottom]; })""")
+                longest = max([longest] + [len(text) for _, text, _ in clues])
+                spill = [name for name, text, inside in clues if text and not inside]
+                apart = [(c, u) for c, u in zip(ink_boxes(page, 6, "clue"), ink_boxes(page, 6, "num"))
+                         if c and u and c[1] >= u[0]]
+                check(not spill and not apart, "%s: every clue inside its cell (out: %r), above its number (not: %r)"
+                      % (what, spill, apart))
+                if longest >= 4:
+                    break
+            check(longest >= 4, "%s: clues of up to %d characters seen" % (what, longest))
+            page.shot("min-font-24-" + what.split()[-1])
+        finally:
+            page.close()
+
+
 def play_ring(page_file, seed, puzzles):
     puzzle = puzzles[0]
     page = Page(page_file, seed)
@@ -782,7 +834,7 @@ def play_policy(page_file, seed, puzzles):
 
 
 OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "width": play_width, "narrow": play_narrow,
-             "submenus": play_submenus, "ring": play_ring, "policy": play_policy}
+             "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "policy": play_policy}
 
 
 def main():
