@@ -32,6 +32,8 @@ SCENARIO is one of:
               inside them, the clues inside their cells and above the numbers
     ring      the focus ring of a cell: 3:1 on black and on the 15 area
               colours, inside the white area border, for the keys alone
+    noscroll  Space, End, Home, PageDown, arrows and digits on a cell of a
+              phone's page taller than its screen: no scrolling
     policy    served from 127.0.0.1 with a Content-Security-Policy without
               'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
               the worker's refusal the one console message
@@ -788,6 +790,24 @@ def play_ring(page_file, seed, puzzles):
         page.close()
 
 
+def play_no_scroll(page_file, seed, puzzles):
+    page = Page(page_file, seed, screen=(390, 600))
+    try:
+        check(page.js("return document.documentElement.scrollHeight > innerHeight"), "a page taller than the screen")
+        page.js("window.scrollTo(0, 0); document.getElementById('board').focus()")
+        page.keys(Keys.ARROW_RIGHT)
+        for key, name in ((Keys.SPACE, "Space"), (Keys.END, "End"), (Keys.HOME, "Home"), (Keys.ARROW_DOWN, "Down"),
+                          ("3", "3"), (Keys.BACKSPACE, "Backspace"), (Keys.ARROW_UP, "Up"), (Keys.PAGE_DOWN, "PageDown")):
+            page.js("window.scrollTo(0, 0)")
+            page.keys(key)
+            moved = page.js("return scrollY")
+            cell = page.js("const b = document.activeElement.getBoundingClientRect(); "
+                           "return document.activeElement.classList.contains('cell') && b.top >= 0 && b.bottom <= innerHeight")
+            check(moved == 0 and cell, "%s on a cell: the page stays (scrolled %r), the cell on the screen" % (name, moved))
+    finally:
+        page.close()
+
+
 # The policy of a strict site: inline script and WebAssembly, nothing built
 # from strings, and so no worker from a Blob address either.
 POLICY = "script-src 'unsafe-inline' 'wasm-unsafe-eval'"
@@ -834,7 +854,8 @@ def play_policy(page_file, seed, puzzles):
 
 
 OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "width": play_width, "narrow": play_narrow,
-             "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "policy": play_policy}
+             "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
+             "policy": play_policy}
 
 
 def main():
