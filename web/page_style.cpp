@@ -100,9 +100,12 @@ std::string StyleSheet() {
   css += "[aria-checked=true]::before{content:'\\2713';position:absolute;left:8px}";
   css += "[role=separator]{height:1px;margin:3px 0;background:" + Colour(Rgb(200, 200, 200)) + "}";
   css += "[hidden]{display:none !important}";
-  // The box within the narrowest screen.
+  // The box within the narrowest screen, beside its information icon.
   css += "dialog{max-width:min(30em,calc(100% - 2em - 6px));overflow-wrap:anywhere}dialog h2{font-size:" +
          Px(kWindowFontPixels) + ";margin:0 0 8px}"
+         "#boxBody{display:flex;gap:12px;align-items:flex-start}"
+         "#boxIcon{flex:none;width:32px;height:32px}#boxIcon circle{fill:" + Colour(Rgb(28, 95, 184)) +
+         "}#boxIcon path{fill:" + Colour(clWhite) + "}"
          "dialog p{white-space:pre-line;margin:0 0 12px}dialog form{text-align:right}";
 
   // At least 1040 pixels wide: the desktop window's client area. The
@@ -149,6 +152,7 @@ std::string StyleSheet() {
          ".cell:focus-visible{outline-color:Highlight}.cell.highlighted:focus-visible{outline-color:HighlightText}";
   css += "[role=menuitem]:focus,[role=menuitemradio]:focus,[role=menuitemcheckbox]:focus{forced-color-adjust:none;"
          "background:Highlight;color:HighlightText}";
+  css += "#boxIcon{forced-color-adjust:none}#boxIcon circle{fill:CanvasText}#boxIcon path{fill:Canvas}";
   css += "}";
   return css;
 }

@@ -34,6 +34,8 @@ SCENARIO is one of:
               colours, inside the white area border, for the keys alone
     noscroll  Space, End, Home, PageDown, arrows and digits on a cell of a
               phone's page taller than its screen: no scrolling
+    icons     an information icon, hidden from the accessibility tree, in
+              the verdict, Copyright and About boxes
     policy    served from 127.0.0.1 with a Content-Security-Policy without
               'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
               the worker's refusal the one console message
@@ -808,6 +810,30 @@ def play_no_scroll(page_file, seed, puzzles):
         page.close()
 
 
+def play_icons(page_file, seed, puzzles):
+    page = Page(page_file, seed)
+    try:
+        for what, open_box in (("the verdict", lambda: page.click(page.button("btDone"))),
+                               ("Copyright", lambda: choose(page, "mHelp", "mHelpCopyright")),
+                               ("About", lambda: choose(page, "mHelp", "mHelpAbout"))):
+            open_box()
+            check(bool(wait_for(page.box, 5)), what + ": the box opens")
+            icon = page.js("""const i = document.querySelector('#box svg');
+                if (!i) return null;
+                const b = i.getBoundingClientRect(), d = document.getElementById('box').getBoundingClientRect();
+                return [i.getAttribute('aria-hidden'), b.width, b.height,
+                        b.left >= d.left && b.right <= d.right && b.top >= d.top && b.bottom <= d.bottom];""")
+            check(icon is not None and icon[0] == "true" and icon[1] >= 24 and icon[2] >= 24 and icon[3],
+                  "%s: an information icon in the box, hidden from the accessibility tree (%r)" % (what, icon))
+            roles = {role for role, _, _ in ax_nodes(page)}
+            check(not roles & {"image", "img", "graphics-document", "SvgRoot"}, "%s: no image read (%r)" % (what, roles))
+            page.shot("box-" + what.split()[-1].lower())
+            page.keys(Keys.ENTER)
+            wait_for(lambda: page.box() is None, 5)
+    finally:
+        page.close()
+
+
 # The policy of a strict site: inline script and WebAssembly, nothing built
 # from strings, and so no worker from a Blob address either.
 POLICY = "script-src 'unsafe-inline' 'wasm-unsafe-eval'"
@@ -855,7 +881,7 @@ def play_policy(page_file, seed, puzzles):
 
 OWN_PAGES = {"ahead": play_ahead, "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
-             "policy": play_policy}
+             "icons": play_icons, "policy": play_policy}
 
 
 def main():
