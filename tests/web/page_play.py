@@ -124,11 +124,12 @@ def board_clues(puzzle):
 
 class Page:
     def __init__(self, page, seed, phone=False, no_worker=False, first_script=None, window=(1200, 800), scale=1,
-                 screen=None, media=None, prefs=None, url=None):
+                 screen=None, media=None, prefs=None, url=None, flags=()):
         """`screen` (width, height): a touch screen of that size, as `phone`
         is a 390 x 844 one; `scale`: the device scale; `media`: emulated CSS
         media features by name; `prefs`: Chromium's preferences; `url`: the
-        page's address when it is not opened from disk."""
+        page's address when it is not opened from disk; `flags`: Chromium's
+        own, added."""
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -137,7 +138,7 @@ class Page:
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for flag in ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--user-data-dir=" + os.path.join(self.folder, "profile"),
-                     "--window-size=%d,%d" % window, "--force-device-scale-factor=%s" % scale]:
+                     "--window-size=%d,%d" % window, "--force-device-scale-factor=%s" % scale, *flags]:
             options.add_argument(flag)
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
@@ -793,7 +794,8 @@ def play_ring(page_file, seed, puzzles):
 
 
 def play_no_scroll(page_file, seed, puzzles):
-    page = Page(page_file, seed, screen=(390, 600))
+    # Scrolled at once, not over some frames, so that a scroll shows when the key is down.
+    page = Page(page_file, seed, screen=(390, 600), flags=["--disable-smooth-scrolling"])
     try:
         check(page.js("return document.documentElement.scrollHeight > innerHeight"), "a page taller than the screen")
         page.js("window.scrollTo(0, 0); document.getElementById('board').focus()")
