@@ -140,14 +140,15 @@ std::string PageGame::State() const {
   for (int r = 0; r < n; ++r) {
     cells.append(r ? ",[" : "[");
     for (int c = 0; c < n; ++c) {
-      const bool black = room.highlighted[r][c];
+      const CellBorder border =
+          CellBorders(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0, room.highlighted[r][c]);
       cells.append(c ? "," : "")
           .append(Object({Member("text", Str(room.Text(r, c))), Member("clue", Str(room.clues[r][c])),
                           Member("label", Str(room.NameAndValue(r, c))), Member("fill", Str(Hex(room.Fill(r, c)))),
                           Member("ink", Str(Hex(room.Ink(r, c)))),
                           Member("selected", Bool(r == room.iSelRow && c == room.iSelCol)),
-                          Member("shadow", Str(CellShadow(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0,
-                                                          black)))}));
+                          Member("highlighted", Bool(room.highlighted[r][c])),
+                          Member("borderWidth", Str(border.width)), Member("borderColour", Str(border.colour))}));
     }
     cells.append("]");
   }
@@ -215,6 +216,7 @@ std::string PageLayout() {
                  Member("rules", strings(RulesLines())), Member("help", strings(HelpLines())),
                  Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
+                 Member("clueFont", std::to_string(layout::kSmallFontPixels)),
                  Member("style", Str(StyleSheet()))});
 }
 

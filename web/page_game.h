@@ -98,7 +98,7 @@ std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock)
 
 // The page's fixed parts as JSON: title, heading, rules and help texts, the
 // buttons in their Tab order, the menus, the board's and rows' names, the
-// box's button, and the style sheet.
+// box's button, the clues' font size in pixels, and the style sheet.
 std::string PageLayout();
 
 }  // namespace numcage::web
