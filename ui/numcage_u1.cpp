@@ -83,6 +83,7 @@ void TfNumcage::Show(const PlayChanges& changes) {
     btDone->setEnabled(room.Enabled(Control::kDone));
     btClearAll->setEnabled(room.Enabled(Control::kClearAll));
     btShow->setEnabled(room.Enabled(Control::kShow));
+    btNotes->setChecked(room.bNotes);
   }
   if (changes.marks) ShowMarks();
 }
@@ -118,6 +119,10 @@ void TfNumcage::ShowCell(int r, int c) {
   laGrids[r][c]->setFontColor(room.Ink(r, c));
   laClues[r][c]->setFontColor(room.Ink(r, c));
   laGrids[r][c]->setCaption(ToQString(room.Text(r, c)));
+  shGrids[r][c]->setNotes(room.numbers[r][c] ? 0 : room.notes[r][c]);
+  // The name tells the notes of an empty cell; its value, the number.
+  const QString name = ToQString(room.names[r][c] + room.NotesSuffix(r, c));
+  if (laGrids[r][c]->accessibleName() != name) laGrids[r][c]->setAccessibleName(name);
 }
 
 void TfNumcage::ShowAreaBorders() {

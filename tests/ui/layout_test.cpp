@@ -29,6 +29,7 @@ std::vector<Control> ExpectedControls() {
       {"btDone", {939, 512, 94, 31}, "Done", 17, false, true},
       {"btClear", {688, 419, 94, 31}, "Clear", 17, false, true},
       {"btClearAll", {939, 419, 94, 31}, "Clear all", 17, false, true},
+      {"btNotes", {400, 460, 94, 31}, "Notes", 17, false, true},
       {"laResult", {400, 567, 35, 17}, "Result", 13, false, false},
   };
   for (int k = 1; k <= 6; ++k)
@@ -114,7 +115,8 @@ TEST_F(WindowTest, TabVisitsTheButtonsInOrder) {
     if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) order.push_back(w->objectName());
     w = w->nextInFocusChain();
   } while (w != window->btDone);
-  const std::vector<QString> expected = {"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear", "btClearAll"};
+  const std::vector<QString> expected = {"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear", "btClearAll",
+                                         "btNotes"};
   EXPECT_EQ(order, expected);
 }
 
