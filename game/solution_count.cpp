@@ -17,6 +17,11 @@ struct Area {
   TResult clue;
   // The area's cells in row-major order, the order IsSolved folds them in.
   std::vector<std::array<int, 2>> cells;
+  // The numbers that some filling of the area's cells, the Latin rule
+  // aside, could put in one of them: worked out for areas of up to two cells
+  // (every '-' and '/' area of a generated puzzle), all of 1..N for larger
+  // ones.
+  Numbers possible = 0;
   // Over the numbers written so far: how many, their sum and their product.
   int written = 0;
   std::int64_t sum = 0, product = 1;
@@ -29,7 +34,9 @@ class Counter {
  public:
   Counter(int n, const IntTable& areaOf, std::vector<Area> areas, std::uint64_t limit,
           const std::function<void(const IntTable&)>& found)
-      : n_(n), areaOf_(areaOf), areas_(std::move(areas)), limit_(limit), found_(found) {}
+      : n_(n), areaOf_(areaOf), areas_(std::move(areas)), limit_(limit), found_(found) {
+    for (Area& area : areas_) area.possible = PossibleNumbers(area);
+  }
 
   std::uint64_t Count() {
     if (limit_ > 0) Search();
@@ -39,18 +46,22 @@ class Counter {
  private:
   // Returns true once `limit` solutions have been found: the search stops.
   bool Search() {
+    std::array<Numbers, kMaxScanEntries> areaAllows{};
+    for (std::size_t a = 0; a < areas_.size(); ++a) areaAllows[a] = AreaAllows(areas_[a]);
     int bestRow = -1, bestCol = -1, fewest = n_ + 1;
     Numbers bestCandidates = 0;
-    for (int r = 0; r < n_; ++r)
+    for (int r = 0; r < n_ && fewest > 0; ++r)
       for (int c = 0; c < n_; ++c) {
         if (grid_[r][c] != 0) continue;
-        const Numbers candidates = LatinCandidates(r, c);
+        const Numbers candidates =
+            AllNumbers() & ~rowHolds_[r] & ~columnHolds_[c] & areaAllows[static_cast<std::size_t>(areaOf_[r][c])];
         const int k = std::popcount(candidates);
         if (k < fewest) {
           fewest = k;
           bestRow = r;
           bestCol = c;
           bestCandidates = candidates;
+          if (k == 0) break;
         }
       }
     if (bestRow < 0) {
@@ -58,20 +69,89 @@ class Counter {
       if (found_) found_(grid_);
       return count_ >= limit_;
     }
+    Area& area = areas_[static_cast<std::size_t>(areaOf_[bestRow][bestCol])];
     for (int v = 1; v <= n_; ++v) {
       if (!(bestCandidates & (Numbers{1} << v))) continue;
-      Area& area = areas_[static_cast<std::size_t>(areaOf_[bestRow][bestCol])];
       Write(area, bestRow, bestCol, v);
-      const bool stop = AreaCanMeetItsTarget(area) && Search();
+      const bool stop = Search();
       Erase(area, bestRow, bestCol, v);
       if (stop) return true;
     }
     return false;
   }
 
-  Numbers LatinCandidates(int r, int c) const {
-    const Numbers all = ((Numbers{1} << (n_ + 1)) - 1) & ~Numbers{1};
-    return all & ~rowHolds_[r] & ~columnHolds_[c];
+  Numbers AllNumbers() const { return ((Numbers{1} << (n_ + 1)) - 1) & ~Numbers{1}; }
+
+  // Whether the area's numbers, every cell written, give its target exactly
+  // as IsSolved folds them.
+  bool MeetsTarget(const Area& area) const {
+    std::int32_t total = 0;
+    bool met = false;
+    for (const auto& [r, c] : area.cells) {
+      if (!FoldAreaNumber(area.clue.Operation, met, total, grid_[r][c])) return false;
+      met = true;
+    }
+    return total == area.clue.Value;
+  }
+
+  // Tries every filling of an area of one or two cells in the empty grid.
+  Numbers PossibleNumbers(const Area& area) {
+    if (area.cells.empty()) return 0;
+    if (area.cells.size() > 2) return AllNumbers();
+    Numbers possible = 0;
+    const auto [r0, c0] = area.cells[0];
+    for (int v = 1; v <= n_; ++v) {
+      grid_[r0][c0] = v;
+      if (area.cells.size() == 1) {
+        if (MeetsTarget(area)) possible |= Numbers{1} << v;
+        continue;
+      }
+      const auto [r1, c1] = area.cells[1];
+      for (int w = 1; w <= n_; ++w) {
+        grid_[r1][c1] = w;
+        if (MeetsTarget(area)) possible |= (Numbers{1} << v) | (Numbers{1} << w);
+      }
+      grid_[r1][c1] = 0;
+    }
+    grid_[r0][c0] = 0;
+    return possible;
+  }
+
+  // The numbers that one more cell of the area may take. With one cell
+  // left, those with which the full area meets its target; with more, of
+  // the possible numbers, those that leave a '+' or 'x' area's target
+  // within reach, every number still to come lying in 1..N.
+  Numbers AreaAllows(Area& area) {
+    const auto left = static_cast<int>(area.cells.size()) - area.written;
+    if (left == 0) return 0;
+    Numbers allows = 0;
+    if (left == 1) {
+      for (const auto& [r, c] : area.cells) {
+        if (grid_[r][c] != 0) continue;
+        for (int v = 1; v <= n_; ++v) {
+          grid_[r][c] = v;
+          if (MeetsTarget(area)) allows |= Numbers{1} << v;
+        }
+        grid_[r][c] = 0;
+      }
+      return allows;
+    }
+    const std::int64_t target = area.clue.Value;
+    for (int v = 1; v <= n_; ++v) {
+      if (!(area.possible & (Numbers{1} << v))) continue;
+      bool reachable = true;
+      if (area.clue.Operation == '+') {
+        const std::int64_t sum = area.sum + v;
+        reachable = sum + (left - 1) <= target && sum + std::int64_t{left - 1} * n_ >= target;
+      } else if (area.clue.Operation == 'x') {
+        const std::int64_t product = area.product * v;
+        std::int64_t most = product;
+        for (int i = 1; i < left && most < target; ++i) most *= n_;
+        reachable = target > 0 && target % product == 0 && most >= target;
+      }
+      if (reachable) allows |= Numbers{1} << v;
+    }
+    return allows;
   }
 
   void Write(Area& area, int r, int c, int v) {
@@ -90,34 +170,6 @@ class Counter {
     --area.written;
     area.sum -= v;
     area.product /= v;
-  }
-
-  // A full area is judged exactly as IsSolved judges it. Of a partly written
-  // one, only '+' and 'x' are judged: every number still to come lies in
-  // 1..N, which bounds the sum and the product.
-  bool AreaCanMeetItsTarget(const Area& area) const {
-    const auto left = static_cast<int>(area.cells.size()) - area.written;
-    const std::int64_t target = area.clue.Value;
-    if (left == 0) {
-      std::int32_t total = 0;
-      bool met = false;
-      for (const auto& [r, c] : area.cells) {
-        if (!FoldAreaNumber(area.clue.Operation, met, total, grid_[r][c])) return false;
-        met = true;
-      }
-      return total == area.clue.Value;
-    }
-    switch (area.clue.Operation) {
-      case '+':
-        return area.sum + left <= target && area.sum + std::int64_t{left} * n_ >= target;
-      case 'x': {
-        if (target <= 0 || target % area.product != 0) return false;
-        std::int64_t most = area.product;
-        for (int i = 0; i < left && most < target; ++i) most *= n_;
-        return most >= target;
-      }
-    }
-    return true;
   }
 
   const int n_;
