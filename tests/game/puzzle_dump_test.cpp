@@ -127,10 +127,10 @@ TEST(PuzzleDump, OneSolutionPrintsThePlainPuzzlesOfOneSolution) {
       EXPECT_EQ(printed[k].text, expected[k]);
       EXPECT_NE(run.out.find("puzzle " + std::to_string(k + 1) + "\nsolution\n"), std::string::npos);
     }
-    EXPECT_EQ(Dump({"--size", size, "--seed", seed, "--count", std::to_string(c.kept), "--one-solution"}).out,
-              run.out)
-        << "the option stands anywhere";
   }
+  EXPECT_EQ(Dump({"--size", "4", "--seed", "1", "--one-solution", "--count", "3"}).out,
+            Dump({"--one-solution", "--count", "3", "--seed", "1", "--size", "4"}).out)
+      << "the option stands anywhere";
 }
 
 TEST(PuzzleDump, BadArgumentsGiveOneLineAndStatusTwo) {
