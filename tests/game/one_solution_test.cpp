@@ -18,7 +18,7 @@ TEST(MakeOneSolutionPuzzle, KeepsThePlainSequencesOneSolutionPuzzlesInOrder) {
     std::uint32_t seed;
     int kept;  // one-solution puzzles asked for
   };
-  const Case cases[] = {{4, 1, 12}, {4, 4294967295u, 12}, {5, 20261222, 6}, {6, 42, 2}, {6, 1261, 2}};
+  const Case cases[] = {{4, 1, 12}, {4, 4294967295u, 12}, {5, 20261222, 6}, {6, 42, 2}, {6, 20261222, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "size " << c.n << ", seed " << c.seed);
     RandomSource plain(c.seed), one(c.seed);

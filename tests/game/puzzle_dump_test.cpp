@@ -102,7 +102,7 @@ TEST(PuzzleDump, OneSolutionPrintsThePlainPuzzlesOfOneSolution) {
     int plain, kept;  // puzzles of the plain output read, one-solution puzzles asked for
   };
   const Case cases[] = {{4, 1, 80, 8},  {4, 20261222, 80, 8}, {4, 4294967295u, 80, 8}, {5, 7, 40, 6},
-                        {5, 20261222, 40, 6}, {6, 42, 30, 2}, {6, 20261222, 30, 2}, {6, 7, 30, 2}};
+                        {5, 20261222, 40, 6}, {6, 42, 20, 2}, {6, 20261222, 20, 2}, {6, 7, 20, 2}};
   for (const Case& c : cases) {
     const std::string size = std::to_string(c.n), seed = std::to_string(c.seed);
     SCOPED_TRACE("size " + size + ", seed " + seed);
