@@ -33,6 +33,9 @@ inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kOptionsMenu = "Options";
 inline constexpr const char* kPuzzleSize = "Puzzle size";
 inline constexpr const char* kAreaBorders = "Area borders";
+// The check item to come after Area borders: New makes only puzzles with
+// exactly one solution (MakeNewPuzzle's oneSolution).
+inline constexpr const char* kOneSolutionOnly = "One solution only";
 inline constexpr const char* kHelpMenu = "Help";
 inline constexpr const char* kCopyright = "Source and copyright";
 inline constexpr const char* kWebsite = "\"Puzzlora\" website";
