@@ -72,10 +72,7 @@ void PlayRoom::NewPuzzle(bool announce) {
   // The puzzle made ahead, when it is this one; else made now: the same
   // puzzle, and the same state of the source after it, either way.
   MadePuzzle made;
-  if (!ahead_ || !ahead_->Take(n, random, made)) {
-    made.size = n;
-    MakePuzzle(n, made.solution, made.areas, made.results, random, kProgramStages, &made.counts);
-  }
+  if (!ahead_ || !ahead_->Take(n, bOneSolution, random, made)) MakeNewPuzzle(n, bOneSolution, made, random);
   // Only the board's block is the new puzzle's: the cells beyond it keep
   // what they held, unseen.
   for (int r = 0; r < n; ++r)
@@ -109,7 +106,7 @@ void PlayRoom::NewPuzzle(bool announce) {
 }
 
 void PlayRoom::AskAhead() {
-  if (ahead_) ahead_->Prepare(iNextSize, random);
+  if (ahead_) ahead_->Prepare(iNextSize, bOneSolution, random);
 }
 
 void PlayRoom::ClearSelection() {
@@ -268,6 +265,14 @@ void PlayRoom::mOptionsBordersClick() {
   Batch batch(*this);
   bAreaBorders = !bAreaBorders;
   pending_.marks = pending_.borders = true;
+}
+
+void PlayRoom::mOptionsOneSolutionClick() {
+  if (boxOpen_) return;
+  Batch batch(*this);
+  bOneSolution = !bOneSolution;
+  pending_.marks = true;
+  AskAhead();
 }
 
 void PlayRoom::mHelpCopyrightClick() {

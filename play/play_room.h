@@ -33,7 +33,8 @@ struct PlayChanges {
   bool borders = false;
   // Which of the controls are enabled, and whether notes mode is on.
   bool controls = false;
-  // The Options menu's marks: the next size, the area borders.
+  // The Options menu's marks: the next size, the area borders, one solution
+  // only.
   bool marks = false;
 
   bool Any() const;
@@ -97,6 +98,9 @@ class PlayRoom {
   void mOptionsSize6Click() { SetNextSize(6); }
   // Options > Area borders: on, a band along every edge between two areas.
   void mOptionsBordersClick();
+  // Options > One solution only: from the next New on, only puzzles whose
+  // clues allow one solution, or again any.
+  void mOptionsOneSolutionClick();
   void mHelpCopyrightClick();
   void mHelpWebsiteClick();
   void mHelpAboutClick();
@@ -136,6 +140,7 @@ class PlayRoom {
   std::int32_t iSelRow = -1;   // selected cell, or -1 / -1 for none
   std::int32_t iSelCol = -1;
   bool bAreaBorders = false;   // Options > Area borders
+  bool bOneSolution = false;   // Options > One solution only; off at every start
   IntTable aSolution{};
   IntTable aAreas{};
   TResults aResults;

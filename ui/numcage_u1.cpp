@@ -144,6 +144,7 @@ void TfNumcage::ShowMarks() {
   mOptionsSize5->setChecked(room.iNextSize == 5);
   mOptionsSize6->setChecked(room.iNextSize == 6);
   mOptionsBorders->setChecked(room.bAreaBorders);
+  mOptionsOneSolution->setChecked(room.bOneSolution);
 }
 
 void TfNumcage::OpenBox(const std::string& title, const std::string& text) {

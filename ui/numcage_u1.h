@@ -83,6 +83,7 @@ class TfNumcage : public QMainWindow, private PlayView {
   QAction *mPuzzleNew = nullptr, *mPuzzleExit = nullptr;
   QAction *mOptionsSize4 = nullptr, *mOptionsSize5 = nullptr, *mOptionsSize6 = nullptr;
   QAction* mOptionsBorders = nullptr;
+  QAction* mOptionsOneSolution = nullptr;
   QAction *mHelpCopyright = nullptr, *mHelpWebsite = nullptr, *MenuItem1 = nullptr, *mHelpAbout = nullptr;
 
  private:

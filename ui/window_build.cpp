@@ -200,6 +200,9 @@ void TfNumcage::BuildMenu() {
   mOptionsSize6 = addSizeItem("mOptionsSize6", ToQString(captions::SizeItem(6)), [this] { room.mOptionsSize6Click(); });
   mOptionsBorders = addItem(mOptions, "mOptionsBorders", captions::kAreaBorders, [this] { room.mOptionsBordersClick(); });
   mOptionsBorders->setCheckable(true);
+  mOptionsOneSolution =
+      addItem(mOptions, "mOptionsOneSolution", captions::kOneSolutionOnly, [this] { room.mOptionsOneSolutionClick(); });
+  mOptionsOneSolution->setCheckable(true);
   mHelp = addMenu(bar, "mHelp", captions::kHelpMenu);
   mHelpCopyright = addItem(mHelp, "mHelpCopyright", captions::kCopyright, [this] { room.mHelpCopyrightClick(); });
   mHelpWebsite = addItem(mHelp, "mHelpWebsite", captions::kWebsite, [this] { room.mHelpWebsiteClick(); });

@@ -18,18 +18,19 @@ using json::Member;
 using json::Object;
 using json::Str;
 
-void PageAhead::Prepare(int size, const RandomSource& source) {
-  std::string job = web::AheadJob(size, source);
+void PageAhead::Prepare(int size, bool oneSolution, const RandomSource& source) {
+  std::string job = web::AheadJob(size, source, oneSolution);
   if (job == job_) return;
   job_ = std::move(job);
   size_ = size;
+  oneSolution_ = oneSolution;
   from_ = source;
   ++serial_;
   if (!Has()) made_.reset();
 }
 
-bool PageAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
-  if (!made_ || made_->puzzle.size != size || !(made_->from == source)) return false;
+bool PageAhead::Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) {
+  if (!made_ || made_->puzzle.size != size || made_->oneSolution != oneSolution || !(made_->from == source)) return false;
   puzzle = std::move(made_->puzzle);
   source = made_->after;
   made_.reset();
@@ -38,10 +39,13 @@ bool PageAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
 
 void PageAhead::Offer(const std::string& answer) {
   std::optional<AheadPuzzle> offered = ReadAhead(answer);
-  if (offered && offered->puzzle.size == size_ && offered->from == from_) made_ = std::move(offered);
+  if (offered && offered->puzzle.size == size_ && offered->oneSolution == oneSolution_ && offered->from == from_)
+    made_ = std::move(offered);
 }
 
-bool PageAhead::Has() const { return made_ && made_->puzzle.size == size_ && made_->from == from_; }
+bool PageAhead::Has() const {
+  return made_ && made_->puzzle.size == size_ && made_->oneSolution == oneSolution_ && made_->from == from_;
+}
 
 PageGame::PageGame(std::uint32_t seed) { room.FormCreate(seed); }
 
@@ -52,6 +56,7 @@ void PageGame::Command(const std::string& id) {
   if (id == "btClear") return room.btClearClick();
   if (id == "btClearAll") return room.btClearAllClick();
   if (id == "mOptionsBorders") return room.mOptionsBordersClick();
+  if (id == "mOptionsOneSolution") return room.mOptionsOneSolutionClick();
   if (id == "mHelpCopyright") return room.mHelpCopyrightClick();
   if (id == "mHelpWebsite") return room.mHelpWebsiteClick();
   if (id == "mHelpAbout") return room.mHelpAboutClick();
@@ -160,7 +165,7 @@ std::string PageGame::State() const {
                  Member("btDone", Bool(room.Enabled(Control::kDone))),
                  Member("btClearAll", Bool(room.Enabled(Control::kClearAll))),
                  Member("btShow", Bool(room.Enabled(Control::kShow))), Member("nextSize", std::to_string(room.iNextSize)),
-                 Member("borders", Bool(room.bAreaBorders)),
+                 Member("borders", Bool(room.bAreaBorders)), Member("oneSolution", Bool(room.bOneSolution)),
                  Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
                  Member("saidSerial", std::to_string(saidSerial_)), Member("box", box), Member("focus", Str(focus_)),
                  Member("focusSerial", std::to_string(focusSerial_)), Member("address", Str(address_)),
@@ -199,7 +204,8 @@ std::string PageLayout() {
       menu("mPuzzle", captions::kPuzzleMenu, {item("mPuzzleNew", captions::kNew, "item")}),
       menu("mOptions", captions::kOptionsMenu,
            {menu("mOptionsSize", captions::kPuzzleSize, sizes),
-            item("mOptionsBorders", captions::kAreaBorders, "check")}),
+            item("mOptionsBorders", captions::kAreaBorders, "check"),
+            item("mOptionsOneSolution", captions::kOneSolutionOnly, "check")}),
       menu("mHelp", captions::kHelpMenu,
            {item("mHelpCopyright", captions::kCopyright, "item"), item("mHelpWebsite", captions::kWebsite, "item"),
             item("MenuItem1", "", "separator"), item("mHelpAbout", captions::kAbout, "item")}),

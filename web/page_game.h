@@ -18,8 +18,8 @@ namespace numcage::web {
 // page offers back from the worker.
 class PageAhead final : public AheadMaker {
  public:
-  void Prepare(int size, const RandomSource& source) override;
-  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override;
+  void Prepare(int size, bool oneSolution, const RandomSource& source) override;
+  bool Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) override;
 
   // The worker's answer. Kept when it is the puzzle the last Prepare asked
   // for, dropped otherwise.
@@ -31,6 +31,7 @@ class PageAhead final : public AheadMaker {
 
  private:
   int size_ = 0;
+  bool oneSolution_ = false;
   RandomSource from_;
   std::optional<AheadPuzzle> made_;
   std::string job_;

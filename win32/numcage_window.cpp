@@ -33,6 +33,7 @@ void NumcageWindow::Show(const PlayChanges& changes) {
     for (int n = kMinSize; n <= kMaxSize; ++n)
       CheckMenuItem(menu_, SizeItemId(n), MF_BYCOMMAND | (n == room_.iNextSize ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menu_, kIdBorders, MF_BYCOMMAND | (room_.bAreaBorders ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu_, kIdOneSolution, MF_BYCOMMAND | (room_.bOneSolution ? MF_CHECKED : MF_UNCHECKED));
   }
   for (int r = 0; r < room_.iSize; ++r)
     for (int c = 0; c < room_.iSize; ++c)
@@ -106,6 +107,7 @@ void NumcageWindow::Command(int id) {
     case kIdSize5:
     case kIdSize6: return room_.SetNextSize(id - kIdSize4 + kMinSize);
     case kIdBorders: return room_.mOptionsBordersClick();
+    case kIdOneSolution: return room_.mOptionsOneSolutionClick();
     case kIdCopyright: return room_.mHelpCopyrightClick();
     case kIdWebsite: return room_.mHelpWebsiteClick();
     case kIdAbout: return room_.mHelpAboutClick();

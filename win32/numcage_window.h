@@ -25,6 +25,7 @@ enum Id : int {
   kIdSize5,
   kIdSize6,
   kIdBorders,
+  kIdOneSolution,
   kIdCopyright,
   kIdWebsite,
   kIdAbout,

@@ -9,6 +9,7 @@
 
 #include "front/texts.h"
 #include "game/generator.h"
+#include "game/solution_count.h"
 
 namespace numcage {
 namespace {
@@ -370,20 +371,23 @@ TEST_F(PlayRoomTest, ClearClearAllDoneShowAndNewWithNotes) {
 // asked.
 class ReadyAhead final : public AheadMaker {
  public:
-  void Prepare(int size, const RandomSource& source) override {
+  void Prepare(int size, bool oneSolution, const RandomSource& source) override {
     asked.push_back(size);
+    askedOne.push_back(oneSolution);
     from = source;
-    made.size = size;
-    MakePuzzle(size, made.solution, made.areas, made.results, after = source, kProgramStages, &made.counts);
+    one = oneSolution;
+    MakeNewPuzzle(size, oneSolution, made, after = source);
   }
-  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override {
-    if (size != made.size || !(source == from)) return false;
+  bool Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) override {
+    if (size != made.size || oneSolution != one || !(source == from)) return false;
     puzzle = made;
     source = after;
     ++taken;
     return true;
   }
   std::vector<int> asked;
+  std::vector<bool> askedOne;
+  bool one = false;
   RandomSource from, after;
   MadePuzzle made;
   int taken = 0;
@@ -405,6 +409,43 @@ TEST(PlayRoom, NewTakesThePuzzleMadeAheadAndAsksForTheNextOne) {
   EXPECT_EQ(room.aSolution, twin.aSolution);
   EXPECT_EQ(room.names, twin.names);
   EXPECT_TRUE(room.random == twin.random) << "the source goes on from the puzzle taken";
+  room.mOptionsOneSolutionClick();
+  EXPECT_EQ(ahead.askedOne.back(), true) << "asked again for the option's puzzle";
+  twin.mOptionsOneSolutionClick();
+  room.mPuzzleNewClick();
+  twin.mPuzzleNewClick();
+  EXPECT_EQ(ahead.taken, 2);
+  EXPECT_EQ(room.aSolution, twin.aSolution);
+}
+
+// With the option, New shows the plain sequence's puzzles that have one
+// solution, in order, the others passed over; without it, every one.
+TEST(PlayRoom, OneSolutionOnlyShowsThePlainSequencesOneSolutionPuzzles) {
+  RecordingView view, plainView;
+  PlayRoom room(view), plain(plainView);
+  room.FormCreate(31);
+  plain.FormCreate(31);
+  room.mOptionsOneSolutionClick();
+  EXPECT_TRUE(room.bOneSolution);
+  EXPECT_EQ(view.Take().back(), "show marks");
+  int passedOver = 0;
+  for (int k = 0; k < 6; ++k) {
+    room.mPuzzleNewClick();
+    EXPECT_EQ(CountSolutions(5, room.aAreas, room.aResults, 2), 1u);
+    for (;;) {
+      plain.mPuzzleNewClick();
+      if (plain.aResults == room.aResults && plain.aAreas == room.aAreas) break;
+      EXPECT_GT(CountSolutions(5, plain.aAreas, plain.aResults, 2), 1u) << "only a puzzle of several is passed over";
+      ++passedOver;
+    }
+    EXPECT_EQ(room.aSolution, plain.aSolution);
+    EXPECT_TRUE(room.random == plain.random);
+  }
+  EXPECT_GT(passedOver, 0) << "some of these puzzles have more than one solution";
+  room.mOptionsOneSolutionClick();
+  room.mPuzzleNewClick();
+  plain.mPuzzleNewClick();
+  EXPECT_EQ(room.aResults, plain.aResults) << "unchecked, New after New as before";
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
       {"mOptionsSize5", "5 x 5", "mOptionsSize"},
       {"mOptionsSize6", "6 x 6", "mOptionsSize"},
       {"mOptionsBorders", "Area borders", "mOptions"},
+      {"mOptionsOneSolution", "One solution only", "mOptions"},
       {"mHelpCopyright", "Source and copyright", "mHelp"},
       {"mHelpWebsite", "\"Puzzlora\" website", "mHelp"},
       {"MenuItem1", "", "mHelp"},
@@ -157,11 +158,16 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
   EXPECT_TRUE(window->mOptionsSize5->isChecked());
   EXPECT_FALSE(window->mOptionsSize6->isChecked());
   // Area borders: a check item below the size submenu, off at start.
-  const QList<QAction*> options = {window->mOptionsSize->menuAction(), window->mOptionsBorders};
+  // and One solution only below it, off at start too.
+  const QList<QAction*> options = {window->mOptionsSize->menuAction(), window->mOptionsBorders,
+                                   window->mOptionsOneSolution};
   EXPECT_EQ(window->mOptions->actions(), options);
-  EXPECT_TRUE(window->mOptionsBorders->isCheckable());
-  EXPECT_FALSE(window->mOptionsBorders->isChecked());
+  for (QAction* check : {window->mOptionsBorders, window->mOptionsOneSolution}) {
+    EXPECT_TRUE(check->isCheckable());
+    EXPECT_FALSE(check->isChecked());
+  }
   EXPECT_FALSE(window->room.bAreaBorders);
+  EXPECT_FALSE(window->room.bOneSolution);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ SCENARIO is one of:
               phone's page taller than its screen: no scrolling
     icons     an information icon, hidden from the accessibility tree, in
               the verdict, Copyright and About boxes
+    onesolution  Options > One solution only by clicks: checked in the
+              accessibility tree, and News that make puzzle-dump
+              --one-solution's puzzles, with the worker
     policy    served from 127.0.0.1 with a Content-Security-Policy without
               'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
               the worker's refusal the one console message
@@ -102,9 +105,11 @@ def wait_for(condition, seconds=10):
         time.sleep(0.02)
 
 
-def dumped(puzzle_dump, size, seed, count):
-    """puzzle-dump's puzzles: each {"solution": [[...]], "areas": [[...]], "clues": [...]}."""
-    out = subprocess.run([puzzle_dump, "--size", str(size), "--seed", str(seed), "--count", str(count)],
+def dumped(puzzle_dump, size, seed, count, one_solution=False):
+    """puzzle-dump's puzzles (with `one_solution`, those of one solution
+    only): each {"solution": [[...]], "areas": [[...]], "clues": [...]}."""
+    command = [puzzle_dump, "--size", str(size), "--seed", str(seed), "--count", str(count)]
+    out = subprocess.run(command + (["--one-solution"] if one_solution else []),
                          capture_output=True, text=True, check=True).stdout.split("\n")
     puzzles, i = [], 0
     while i < len(out):
@@ -1129,7 +1134,34 @@ def play_policy(page_file, seed, puzzles):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-OWN_PAGES = {"ahead": play_ahead, "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed),
+# The build machine's puzzle-dump, which main() is given.
+PUZZLE_DUMP = None
+
+
+def play_one_solution(page_file, seed, puzzles):
+    one = dumped(PUZZLE_DUMP, 5, seed, 5, one_solution=True)
+    # The page's first puzzle comes before the option: its News go on from it.
+    if one[0]["solution"] == puzzles[0]["solution"] and one[0]["areas"] == puzzles[0]["areas"]:
+        one = one[1:]
+    page = Page(page_file, seed)
+    try:
+        choose(page, "mOptions", "mOptionsOneSolution")
+        mark = page.js("return document.getElementById('mOptionsOneSolution').getAttribute('aria-checked')")
+        named = [name for role, name, _ in ax_nodes(page) if role == "menuitemcheckbox"]
+        check(page.state()["oneSolution"] and mark == "true" and "One solution only" in named,
+              "One solution only checked by a click, named by its text (%r, %r)" % (mark, named))
+        for k, puzzle in enumerate(one[:3], 1):
+            choose(page, "mPuzzle", "mPuzzleNew")
+            same_board(page, puzzle, [[0] * 5 for _ in range(5)],
+                       "New %d with the option: puzzle-dump --one-solution's puzzle" % k)
+        choose(page, "mOptions", "mOptionsOneSolution")
+        check(not page.state()["oneSolution"], "unchecked again")
+        check(not page.console_errors(), "no console error")
+    finally:
+        page.close()
+
+
+OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution, "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed),
              "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
              "icons": play_icons, "policy": play_policy}
@@ -1139,7 +1171,9 @@ def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
+    global PUZZLE_DUMP
     page_file, puzzle_dump, scenario = sys.argv[1:]
+    PUZZLE_DUMP = puzzle_dump
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
     if scenario in OWN_PAGES:
