@@ -405,8 +405,9 @@ def play_menus(page):
         if node.get("role", {}).get("value") in ("menuitemradio", "menuitemcheckbox"):
             checked = [p["value"]["value"] for p in node.get("properties", []) if p.get("name") == "checked"]
             items.append((node["name"]["value"], checked))
-    check(sorted(items) == [("4 x 4", ["false"]), ("5 x 5", ["true"]), ("6 x 6", ["false"]), ("Area borders", ["true"])],
-          "the size and borders items by name and state: %r" % items)
+    check(sorted(items) == [("4 x 4", ["false"]), ("5 x 5", ["true"]), ("6 x 6", ["false"]), ("Area borders", ["true"]),
+                            ("One solution only", ["false"])],
+          "the size and check items by name and state: %r" % items)
     page.keys(Keys.ESCAPE, Keys.ESCAPE)
     # With the closed menu bar focused, the board's keys work; after F10
     # one Escape gives them back.
@@ -1146,10 +1147,14 @@ def play_one_solution(page_file, seed, puzzles):
     page = Page(page_file, seed)
     try:
         choose(page, "mOptions", "mOptionsOneSolution")
-        mark = page.js("return document.getElementById('mOptionsOneSolution').getAttribute('aria-checked')")
-        named = [name for role, name, _ in ax_nodes(page) if role == "menuitemcheckbox"]
-        check(page.state()["oneSolution"] and mark == "true" and "One solution only" in named,
-              "One solution only checked by a click, named by its text (%r, %r)" % (mark, named))
+        page.click(page.button("mOptions"))
+        items = [(node["name"]["value"], [p["value"]["value"] for p in node.get("properties", [])
+                                          if p.get("name") == "checked"])
+                 for node in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                 if node.get("role", {}).get("value") == "menuitemcheckbox"]
+        check(page.state()["oneSolution"] and ("One solution only", ["true"]) in items,
+              "One solution only checked by a click, in the accessibility tree (%r)" % items)
+        page.keys(Keys.ESCAPE)
         for k, puzzle in enumerate(one[:3], 1):
             choose(page, "mPuzzle", "mPuzzleNew")
             same_board(page, puzzle, [[0] * 5 for _ in range(5)],
