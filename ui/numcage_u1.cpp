@@ -165,6 +165,14 @@ void TfNumcage::OpenAddress(const std::string& address) {
   (void)shell_.OpenAddress(QUrl(ToQString(address)));
 }
 
+PlayView::Focus TfNumcage::FocusNow() const {
+  QWidget* focus = QApplication::focusWidget();
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c)
+      if (focus == laGrids[r][c]) return {Focus::On::kCell, r, c};
+  return {};
+}
+
 void TfNumcage::mPuzzleExitClick() { close(); }
 
 }  // namespace numcage

@@ -94,6 +94,7 @@ class TfNumcage : public QMainWindow, private PlayView {
   void FocusControl(Control control) override;
   void Say(const std::string& text) override;
   void OpenAddress(const std::string& address) override;
+  Focus FocusNow() const override;
 
   void BuildLayout();
   void BuildMenu();

@@ -124,6 +124,15 @@ void PageGame::OpenAddress(const std::string& address) {
   ++addressSerial_;
 }
 
+PlayView::Focus PageGame::FocusNow() const {
+  using On = Focus::On;
+  if (focused_ == "btUndo") return {On::kUndo};
+  if (focused_ == "btRedo") return {On::kRedo};
+  if (focused_.size() == 8 && focused_.compare(0, 6, "laGrid") == 0)
+    return {On::kCell, focused_[6] - '0', focused_[7] - '0'};
+  return {};
+}
+
 void PageGame::RequestFocus(const std::string& target) {
   focus_ = target;
   ++focusSerial_;

@@ -57,6 +57,9 @@ class PageGame final : private PlayView {
   std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell);
   // The open box's OK, Return or Escape.
   void CloseBox() { room.CloseBox(); }
+  // Which element has the focus now, by its id ("laGrid12", "btUndo", or
+  // anything else), told before each event that Undo or Redo may follow.
+  void FocusIs(const std::string& id) { focused_ = id; }
 
   // The puzzle the next New will make, for the page's worker to make ahead:
   // its job changes after every New and size item, as State's "aheadSerial"
@@ -81,8 +84,10 @@ class PageGame final : private PlayView {
   void FocusControl(Control control) override;
   void Say(const std::string& text) override;
   void OpenAddress(const std::string& address) override;
+  Focus FocusNow() const override;
   void RequestFocus(const std::string& target);
 
+  std::string focused_;
   // The open box, until the room hears it closed.
   std::string boxTitle_, boxText_;
   std::string said_;

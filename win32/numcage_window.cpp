@@ -99,6 +99,13 @@ void NumcageWindow::OpenAddress(const std::string& address) {
   ShellExecuteW(window_, L"open", Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+PlayView::Focus NumcageWindow::FocusNow() const {
+  HWND focus = GetFocus();
+  if (!OnCell(focus)) return {};
+  const int id = GetDlgCtrlID(focus) - kIdCell;
+  return {Focus::On::kCell, id / kMaxSize, id % kMaxSize};
+}
+
 void NumcageWindow::Command(int id) {
   switch (id) {
     case kIdNew: return room_.mPuzzleNewClick();

@@ -86,6 +86,7 @@ class NumcageWindow final : private PlayView {
   // names and the controls.
   void Say(const std::string&) override {}
   void OpenAddress(const std::string& address) override;
+  Focus FocusNow() const override;
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
