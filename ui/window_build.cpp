@@ -144,6 +144,8 @@ void TfNumcage::BuildLayout() {
     if (!QApplication::activeModalWidget()) room.SetNotesMode(on);
     if (btNotes->isChecked() != room.bNotes) btNotes->setChecked(room.bNotes);
   });
+  btUndo = makeButton("btUndo", ToQRect(kUndo), captions::kUndo, [this] { room.btUndoClick(); });
+  btRedo = makeButton("btRedo", ToQRect(kRedo), captions::kRedo, [this] { room.btRedoClick(); });
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");

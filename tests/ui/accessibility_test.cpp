@@ -253,7 +253,7 @@ TEST_F(WindowTest, TheSelectedCellHasTheFocusButIsNoTabStop) {
   EXPECT_EQ(QApplication::focusWidget(), window->btDone);
   ClickCell(0, 0);
   QTest::keyClick(window->laGrids[0][0], Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), window->btNotes);
+  EXPECT_EQ(QApplication::focusWidget(), window->btUndo) << "the last enabled: a number was written, none undone";
   // Tab never lands on a cell.
   for (int i = 0; i < 12; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
