@@ -11,3 +11,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${NUMCAGE_NODE};--no-experimental-fetch" CACH
 # them): the tests throw through the game's code.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+# WebAssembly SIMD: the fast stages' vector paths (game/fast/vector_unit.h),
+# and the compiler vectorises the rest. A module built with it does not load
+# where SIMD is missing; the page checks before it loads its module.
+set(NUMCAGE_WASM_SIMD ON CACHE BOOL "Build for WebAssembly SIMD (-msimd128)")
+if(NUMCAGE_WASM_SIMD)
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -msimd128")
+endif()
