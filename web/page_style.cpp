@@ -42,11 +42,15 @@ std::string CellShadow(std::uint8_t sides, bool selected) {
   return shadow;
 }
 
+std::string TextStyle() {
+  return "html{color-scheme:light}body{margin:0;font-family:system-ui,sans-serif;font-size:" + Px(kWindowFontPixels) +
+         ";background:" + Colour(Rgb(240, 240, 240)) + ";color:" + Colour(clBlack) + "}";
+}
+
 std::string StyleSheet() {
   std::string css;
   // What both layouts share.
-  css += "html{color-scheme:light}body{margin:0;font-family:system-ui,sans-serif;font-size:" +
-         Px(kWindowFontPixels) + ";background:" + Colour(Rgb(240, 240, 240)) + ";color:" + Colour(clBlack) + "}";
+  css += TextStyle();
   css += "button{font:inherit;touch-action:manipulation}";
   css += "#laTitle{margin:0;font-size:" + Px(kHeadingFontPixels) + ";font-weight:bold;text-align:center}";
   css += ".memo{box-sizing:border-box;margin:0;padding:2px 4px;overflow:hidden;white-space:pre-wrap;border:1px solid " +

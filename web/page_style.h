@@ -19,6 +19,10 @@ inline constexpr int kNarrowButtonHeight = 44;
 // The style sheet of the whole page.
 std::string StyleSheet();
 
+// The page's text style alone (its font, colours and background), with which
+// it says that the browser is too old for the game.
+std::string TextStyle();
+
 // A cell's CSS box-shadow: its one-pixel outline, and with the area borders
 // on a band along each of `sides` (front/area_edges.h), white on the black
 // of a selected cell.

@@ -19,6 +19,8 @@ SCENARIO is one of:
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    old       a browser without WebAssembly SIMD: the page says so in its own
+              text style, and loads no module
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
@@ -97,7 +99,7 @@ def board_clues(puzzle):
 
 
 class Page:
-    def __init__(self, page, seed, phone=False, no_worker=False, first_script=None):
+    def __init__(self, page, seed, phone=False, no_worker=False, first_script=None, board=True):
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -125,7 +127,7 @@ class Page:
             # Runs before anything of the page's own.
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": first_script})
         self.driver.get(self.url + "#seed=%d" % seed)
-        if not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
+        if board and not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
             raise SystemExit("FAIL: the page drew no board")
 
     def js(self, script, *args):
@@ -476,6 +478,43 @@ def play_ahead(page_file, seed, puzzles):
         page.close()
 
 
+TOO_OLD_TEXT = ("Numcage needs a newer browser: this one lacks WebAssembly SIMD or WebAssembly exceptions, which the "
+                "game is built with. Please update it, or open this page in another browser.")
+# Before the page's scripts: a browser whose WebAssembly has no SIMD, so that
+# it validates no module with a SIMD instruction (each begins with the byte
+# 0xfd), and that counts every module compiled or instantiated.
+NO_SIMD = """
+const validate = WebAssembly.validate;
+WebAssembly.validate = bytes => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
+window.modulesLoaded = 0;
+for (const name of ["compile", "compileStreaming", "instantiate", "instantiateStreaming"]) {
+  const real = WebAssembly[name];
+  WebAssembly[name] = (...args) => { ++window.modulesLoaded; return real(...args); };
+}
+"""
+TEXT_STYLE = """const s = getComputedStyle(arguments[0]);
+                return [s.fontFamily, s.fontSize, s.color, getComputedStyle(document.body).backgroundColor];"""
+
+
+def play_too_old(page_file, seed):
+    page = Page(page_file, seed)
+    try:
+        style = page.js(TEXT_STYLE, page.driver.find_element(By.TAG_NAME, "body"))
+    finally:
+        page.close()
+    page = Page(page_file, seed, first_script=NO_SIMD, board=False)
+    try:
+        said = wait_for(lambda: page.js("const p = document.getElementById('tooOld'); return p && p.textContent"))
+        check(said == TOO_OLD_TEXT, "the page says the browser is too old: %r" % said)
+        check(page.js(TEXT_STYLE, page.button("tooOld")) == style, "in the page's own text style: %r" % style)
+        check(page.js("return document.getElementById('board') === null && window.modulesLoaded") == 0,
+              "no board, and no module compiled or instantiated")
+        errors = page.console_errors()
+        check(not errors, "no console error: %r" % errors)
+    finally:
+        page.close()
+
+
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -483,9 +522,12 @@ def main():
     page_file, puzzle_dump, scenario = sys.argv[1:]
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
-    if scenario == "ahead":
+    if scenario in ("ahead", "old"):
         try:
-            play_ahead(page_file, seed, puzzles)
+            if scenario == "ahead":
+                play_ahead(page_file, seed, puzzles)
+            else:
+                play_too_old(page_file, seed)
         except WebDriverException as e:
             check(False, "the browser: %s" % e.msg)
         print("%d failures" % failures)
