@@ -32,6 +32,17 @@ struct Digest {
   }
 };
 
+// One puzzle a call, as the page asks for it, and never inlined into main:
+// an engine that compiles a function quickly first and well later, as node's
+// and Chromium's do, uses the better code only from the function's next
+// call on, so a main that held the whole loop would run on the quick code
+// throughout. Called through a volatile pointer, since the WebAssembly
+// optimiser inlines a function that has one caller whatever its attributes.
+void MakeOne(int n, IntTable& solution, IntTable& areas, TResults& results, RandomSource& random) {
+  MakePuzzle(n, solution, areas, results, random, kProgramStages);
+}
+void (*volatile makeOne)(int, IntTable&, IntTable&, TResults&, RandomSource&) = MakeOne;
+
 bool Number(const char* text, long long low, long long high, long long& out) {
   char* end = nullptr;
   out = std::strtoll(text, &end, 10);
@@ -65,7 +76,7 @@ int main(int argc, char** argv) {
     Digest puzzles;
     const auto start = std::chrono::steady_clock::now();
     for (long long k = 0; k < count; ++k) {
-      MakePuzzle(n, solution, areas, results, random, kProgramStages);
+      makeOne(n, solution, areas, results, random);
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) puzzles.Add(solution[r][c] * 64 + areas[r][c]);
       for (const TResult& clue : results) puzzles.Add(clue.Operation * 1000000ll + clue.Value);
