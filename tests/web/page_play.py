@@ -1045,6 +1045,10 @@ def play_ring(page_file, seed, puzzles):
         page.click(page.cell(2, 2))
         ring = page.js("const s = getComputedStyle(document.activeElement); return [document.activeElement.id, s.outlineStyle]")
         check(ring == ["laGrid22", "none"], "a cell selected by the mouse has the focus and no ring (%r)" % ring)
+    finally:
+        page.close()
+
+
 TOO_OLD_TEXT = ("Numcage needs a newer browser: this one lacks WebAssembly SIMD or WebAssembly exceptions, which the "
                 "game is built with. Please update it, or open this page in another browser.")
 # Before the page's scripts: a browser whose WebAssembly has no SIMD, so that
