@@ -92,6 +92,7 @@ void NumcageWindow::FocusCell(int row, int col) { SetFocus(cells_[row][col]); }
 
 void NumcageWindow::FocusControl(Control control) {
   if (control == Control::kShow) SetFocus(btShow_);
+  if (control == Control::kDone) SetFocus(btDone_);
 }
 
 void NumcageWindow::OpenAddress(const std::string& address) {
