@@ -49,25 +49,27 @@ QRect DevicePixels(QPainter& painter, const QRect& logical) {
 
 void TShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const QColor ink = brushColor_ == clBlack ? Qt::white : Qt::black;
+  painter.save();
   // The outline lies inside the rectangle and is whole device pixels wide:
   // one at 96 dpi, round(s) at a scale of s, the same on every side.
   const int line = std::max(1, qRound(devicePixelRatioF()));
   const QRect area = DevicePixels(painter, rect());
   painter.fillRect(area, Qt::black);
   painter.fillRect(area.adjusted(line, line, -line, -line), ToQColor(brushColor_));
-  const QColor ink = brushColor_ == clBlack ? Qt::white : Qt::black;
-  if (notes_) {
-    painter.setPen(ink);
-    painter.setFont(PixelFont(font(), layout::kNoteFontPixels));
-    for (int k = 1; k <= kMaxSize; ++k)
-      if (notes_ & (1u << k)) painter.drawText(ToQRect(layout::NoteBox(k)), Qt::AlignCenter, QString::number(k));
-  }
-  if (!bands_) return;
   const int band = std::max(layout::kAreaBand, qRound(layout::kAreaBand * devicePixelRatioF()));
   if (bands_ & kSideTop) painter.fillRect(QRect(area.left(), area.top(), area.width(), band), ink);
   if (bands_ & kSideBottom) painter.fillRect(QRect(area.left(), area.bottom() + 1 - band, area.width(), band), ink);
   if (bands_ & kSideLeft) painter.fillRect(QRect(area.left(), area.top(), band, area.height()), ink);
   if (bands_ & kSideRight) painter.fillRect(QRect(area.right() + 1 - band, area.top(), band, area.height()), ink);
+  // The notes in the cell's own coordinates again: text needs no whole
+  // device pixels.
+  painter.restore();
+  if (!notes_) return;
+  painter.setPen(ink);
+  painter.setFont(PixelFont(font(), layout::kNoteFontPixels));
+  for (int k = 1; k <= kMaxSize; ++k)
+    if (notes_ & (1u << k)) painter.drawText(ToQRect(layout::NoteBox(k)), Qt::AlignCenter, QString::number(k));
 }
 
 void TShape::setNotes(unsigned notes) {

@@ -253,6 +253,33 @@ TEST(RealWindow, DigitsTypedWithShiftOnAFrenchKeyboardWriteNumbers) {
   ExpectCleanExit(game);
 }
 
+// Notes typed with N and digits are drawn in the real window, each in its
+// own place of the cell, in the cell's ink: white on the selected black.
+TEST(RealWindow, NotesAreDrawnInTheirPlacesOfTheCell) {
+  Game game;
+  ASSERT_TRUE(game.Start());
+  WaitForBoard(game);
+  game.Focus();
+  const QPoint cell = CellCentre(3, 1);
+  Press(game, cell);
+  const layout::Box box = layout::Cell(3, 1);
+  auto white = [&](int k) {
+    const layout::Box note = layout::NoteBox(k);
+    const QImage shot = game.Shot();
+    int count = 0;
+    for (int x = 0; x < note.width; ++x)
+      for (int y = 0; y < note.height; ++y)
+        count += qGray(game.ClientPixel(shot, box.left + note.left + x, box.top + note.top + y)) > 160;
+    return count;
+  };
+  ASSERT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); }, 5000));
+  game.Keys({"n", "2", "6"});
+  EXPECT_TRUE(WaitFor([&] { return white(2) > 3 && white(6) > 3; }, 5000)) << "notes 2 and 6 drawn in their places";
+  EXPECT_EQ(white(1) + white(3) + white(4) + white(5), 0) << "no other note drawn";
+  ASSERT_TRUE(game.Exit());
+  ExpectCleanExit(game);
+}
+
 // Ctrl+Z undoes and Ctrl+Y redoes by the letter the layout gives: on a
 // German keyboard the key marked Z (where a US one has Y), with Caps Lock on
 // too; on a Russian one, which gives no Latin letter, the key in Z's and Y's

@@ -13,8 +13,11 @@ namespace {
 
 class NotesTest : public WindowTest {
  protected:
-  // The cell's shape as drawn, at the window's scale.
-  QImage CellShot(int r, int c) const { return window->shGrids[r][c]->grab().toImage(); }
+  // The cell as the window draws it, with its texts over it, at the
+  // window's scale.
+  QImage CellShot(int r, int c) const {
+    return client()->grab(window->shGrids[r][c]->geometry()).toImage();
+  }
   // How many pixels of `box` (cell coordinates) differ between two shots,
   // and the lightest of them in `after`.
   static int Changed(const QImage& before, const QImage& after, const layout::Box& box, int* lightest = nullptr) {
