@@ -127,7 +127,8 @@ class NumcageWindow final : private PlayView {
   // "Notes", a push-like check box: pressed while notes mode is on.
   HWND btNotes_ = nullptr;
   HMENU menu_ = nullptr;
-  HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr;
+  HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr,
+        noteFont_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
   // The cell a left press began in, which its release there makes a click.
   HWND pressed_ = nullptr;

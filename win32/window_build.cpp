@@ -67,6 +67,7 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
   headingFont_ = PixelFont(kHeadingFontPixels, true);
   cellFont_ = PixelFont(kCellFontPixels, true);
   smallFont_ = PixelFont(kSmallFontPixels, false);
+  noteFont_ = PixelFont(kNoteFontPixels, false);
   memoBrush_ = CreateSolidBrush(Ref(kMemoColour));
 
   // A title bar with the system menu, minimise and close, but no maximise;
@@ -85,7 +86,7 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
 NumcageWindow::~NumcageWindow() {
   ahead_.worker.Stop();
   if (window_) DestroyWindow(window_);
-  for (HFONT font : {windowFont_, headingFont_, cellFont_, smallFont_}) DeleteObject(font);
+  for (HFONT font : {windowFont_, headingFont_, cellFont_, smallFont_, noteFont_}) DeleteObject(font);
   DeleteObject(memoBrush_);
 }
 
