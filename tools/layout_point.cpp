@@ -7,6 +7,8 @@
 //   layout-point clear | clear-all | done | show
 //   layout-point client           the client area's width and height
 //   layout-point area-colour K    area K's fill, as "red green blue"
+//   layout-point note-box K       note K's square (1 to 6) in a cell's own
+//                                 pixels, as "left top width height"
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
     std::printf("%d %d %d\n", numcage::Red(colour), numcage::Green(colour), numcage::Blue(colour));
     return 0;
   }
+  if (what == "note-box" && argc == 3 && Number(argv[2], 1, 6, a)) {
+    const Box box = NoteBox(a);
+    std::printf("%d %d %d %d\n", box.left, box.top, box.width, box.height);
+    return 0;
+  }
   if (argc == 2) {
     if (what == "clear") return Print(kClear);
     if (what == "clear-all") return Print(kClearAll);
@@ -51,6 +58,6 @@ int main(int argc, char** argv) {
     }
   }
   std::fprintf(stderr, "usage: layout-point cell ROW COL | number K | clear | clear-all | done | show | client | "
-               "area-colour K\n");
+               "area-colour K | note-box K\n");
   return 2;
 }

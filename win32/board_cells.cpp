@@ -44,6 +44,17 @@ void NumcageWindow::PaintCell(HDC dc, int r, int c) {
     SelectObject(dc, cellFont_);
     RECT at{cell.left, cell.top + kCellStrip, cell.right, cell.bottom - kCellStrip};
     DrawTextW(dc, Wide(room_.Text(r, c)).c_str(), -1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  } else {
+    // Each note in its own square, clipped to it: the squares stand clear
+    // of the clue and inside the area borders' bands.
+    SelectObject(dc, noteFont_);
+    for (int k = 1; k <= kMaxSize; ++k) {
+      if (!room_.HasNote(r, c, k)) continue;
+      const Box box = NoteBox(k);
+      RECT at{box.left, box.top, box.left + box.width, box.top + box.height};
+      const wchar_t digit[2] = {static_cast<wchar_t>(L'0' + k), L'\0'};
+      DrawTextW(dc, digit, 1, &at, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
   }
 }
 

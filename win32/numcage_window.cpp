@@ -28,6 +28,9 @@ void NumcageWindow::Show(const PlayChanges& changes) {
     SetEnabled(btDone_, room_.Enabled(Control::kDone));
     SetEnabled(btClearAll_, room_.Enabled(Control::kClearAll));
     SetEnabled(btShow_, room_.Enabled(Control::kShow));
+    SetEnabled(btNotes_, room_.Enabled(Control::kNotes));
+    // BM_SETCHECK sends no BN_CLICKED: the mode is not set again.
+    SendMessageW(btNotes_, BM_SETCHECK, room_.bNotes ? BST_CHECKED : BST_UNCHECKED, 0);
   }
   if (changes.marks) {
     for (int n = kMinSize; n <= kMaxSize; ++n)
@@ -123,6 +126,13 @@ void NumcageWindow::Command(int id) {
     case kIdDone: return room_.btDoneClick();
     case kIdClear: return room_.btClearClick();
     case kIdClearAll: return room_.btClearAllClick();
+    case kIdNotes:
+      // The box has toggled itself: the mode takes the box's state, never a
+      // flip of its own. Should the room refuse it, the box shows the mode
+      // again.
+      room_.SetNotesMode(SendMessageW(btNotes_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+      SendMessageW(btNotes_, BM_SETCHECK, room_.bNotes ? BST_CHECKED : BST_UNCHECKED, 0);
+      return;
     default:
       if (id >= kIdNumber1 && id < kIdNumber1 + 6) room_.btNumberClick(id - kIdNumber1 + 1);
   }

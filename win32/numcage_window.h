@@ -38,6 +38,7 @@ enum Id : int {
   kIdNumber1,  // to kIdNumber1 + 5
   kIdClear = kIdNumber1 + 6,
   kIdClearAll,
+  kIdNotes,
   kIdResult,
   kIdCell = 300,  // cell (r, c) is kIdCell + kMaxSize * r + c
 };
@@ -125,8 +126,11 @@ class NumcageWindow final : private PlayView {
   // The cells, each its own window: a screen reader names it by its text.
   Table<HWND> cells_{};
   HWND btShow_ = nullptr, btDone_ = nullptr, btClearAll_ = nullptr;
+  // "Notes", a push-like check box: pressed while notes mode is on.
+  HWND btNotes_ = nullptr;
   HMENU menu_ = nullptr;
-  HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr;
+  HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr,
+        noteFont_ = nullptr;
   HBRUSH memoBrush_ = nullptr;
   // The cell a left press began in, which its release there makes a click.
   HWND pressed_ = nullptr;

@@ -67,6 +67,7 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
   headingFont_ = PixelFont(kHeadingFontPixels, true);
   cellFont_ = PixelFont(kCellFontPixels, true);
   smallFont_ = PixelFont(kSmallFontPixels, false);
+  noteFont_ = PixelFont(kNoteFontPixels, false);
   memoBrush_ = CreateSolidBrush(Ref(kMemoColour));
 
   // A title bar with the system menu, minimise and close, but no maximise;
@@ -85,7 +86,7 @@ NumcageWindow::NumcageWindow(HINSTANCE instance, std::uint32_t seed) : instance_
 NumcageWindow::~NumcageWindow() {
   ahead_.worker.Stop();
   if (window_) DestroyWindow(window_);
-  for (HFONT font : {windowFont_, headingFont_, cellFont_, smallFont_}) DeleteObject(font);
+  for (HFONT font : {windowFont_, headingFont_, cellFont_, smallFont_, noteFont_}) DeleteObject(font);
   DeleteObject(memoBrush_);
 }
 
@@ -139,13 +140,16 @@ void NumcageWindow::BuildControls() {
       cells_[r][c] = cell;
     }
   make(L"EDIT", Joined(HelpLines()), memo, kHelp, kIdHelp, windowFont_);
-  // Tab order: Done, 1 to 6, Clear, Clear all; Show is no Tab stop.
+  // Tab order: Done, 1 to 6, Clear, Clear all, Notes; Show is no Tab stop.
   btDone_ = make(L"BUTTON", Wide(captions::kDone), WS_TABSTOP | BS_PUSHBUTTON, kDone, kIdDone, windowFont_);
   for (int k = 1; k <= 6; ++k)
     make(L"BUTTON", std::to_wstring(k), WS_TABSTOP | BS_PUSHBUTTON, NumberButton(k), kIdNumber1 + k - 1, windowFont_);
   make(L"BUTTON", Wide(captions::kClear), WS_TABSTOP | BS_PUSHBUTTON, kClear, kIdClear, windowFont_);
   btClearAll_ =
       make(L"BUTTON", Wide(captions::kClearAll), WS_TABSTOP | BS_PUSHBUTTON, kClearAll, kIdClearAll, windowFont_);
+  // It toggles its own check state when pressed, and reports it.
+  btNotes_ = make(L"BUTTON", Wide(captions::kNotes), WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE, kNotes, kIdNotes,
+                  windowFont_);
   btShow_ = make(L"BUTTON", Wide(captions::kShow), BS_PUSHBUTTON, kShow, kIdShow, windowFont_);
   HWND result = make(L"STATIC", Wide(captions::kResult), 0, kResultLabel, kIdResult, smallFont_);
   ShowWindow(result, SW_HIDE);

@@ -27,6 +27,8 @@ keys::Key KeyOf(WPARAM vk, int& digit) {
     case VK_UP: return keys::Key::kUp;
     case VK_DOWN: return keys::Key::kDown;
     case VK_F10: return keys::Key::kF10;
+    // The letter's key, whatever case Shift or Caps Lock gives it.
+    case 'N': return keys::Key::kN;
     default: return keys::Key::kOther;
   }
 }
@@ -65,7 +67,13 @@ bool NumcageWindow::BoardKey(const MSG& msg) {
       OpenPuzzleMenu();
       return true;
     case keys::Command::kFocusFirstButton: SetFocus(GetNextDlgTabItem(window_, nullptr, FALSE)); return true;
-    case keys::Command::kFocusLastButton: SetFocus(GetNextDlgTabItem(window_, nullptr, TRUE)); return true;
+    case keys::Command::kFocusLastButton: {
+      // The stop before the first, round the end: GetNextDlgTabItem gives
+      // nothing backwards from no control.
+      HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
+      SetFocus(GetNextDlgTabItem(window_, first, TRUE));
+      return true;
+    }
     default: return false;
   }
   return false;

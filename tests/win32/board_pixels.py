@@ -6,10 +6,14 @@ Starts the seeded test build under Wine, finds its own window by its
 process, and reads the pixels that the X server shows: every cell of the
 seeded 5 x 5 puzzle in its area's colour and nothing beyond the board; a
 click on a cell gives it the selected look (black, its clue in white), a
-second click gives its colour back. Ends the program by F10, Down, Return
-and expects status 0. The puzzle, the cells' places and the area colours
-come from the build machine's puzzle-dump and layout-point in HOST_TOOLS;
-the pictures from its window-shot. Exits 0 when all holds."""
+second click gives its colour back; with the area borders on, the notes
+typed by N and digits stand centred in their squares in the cell's ink
+(white on the selected cell), nothing else of the board changing, and
+Delete gives the cell its look without notes back. Ends the program by
+F10, Down, Return and expects status 0. The puzzle, the cells' places, the
+notes' squares and the area colours come from the build machine's
+puzzle-dump and layout-point in HOST_TOOLS; the pictures from its
+window-shot. Exits 0 when all holds."""
 
 import os
 import subprocess
@@ -146,6 +150,79 @@ def main():
         check(bool(pixel) and facing and len(facing) < len(pairs),
               f"bands on the {len(facing)} right sides that face another area, none on the other "
               f"{len(pairs) - len(facing)}")
+
+        # Notes by keys, with the borders on: N, then digits, in a selected
+        # cell and in one that no longer is. Each note stands centred in its
+        # square in the cell's ink; nothing else of the board changes, the
+        # clue and the bands included.
+        boxes = {k: numbers(run(f"{tools}/layout-point", "note-box", str(k))) for k in range(1, 7)}
+
+        def corner(r, c):
+            return centre[(r, c)][0] - cell_size // 2, centre[(r, c)][1] - cell_size // 2
+
+        board = [(x, y) for x in range(corner(0, 0)[0], corner(0, 4)[0] + cell_size)
+                 for y in range(corner(0, 0)[1], corner(4, 0)[1] + cell_size)]
+
+        def square(r, c, k):
+            (x0, y0), (dx, dy, width, height) = corner(r, c), boxes[k]
+            return x0 + dx, y0 + dy, width, height
+
+        def notes_wrong(p, before, notes):
+            """What in picture `p` is not `before` with `notes` drawn in it,
+            {(r, c): (ink, digits)}; None when nothing."""
+            changed = {(x, y) for x, y in board if p(x, y) != before(x, y)}
+            for (r, c), (ink, digits) in notes.items():
+                for k in digits:
+                    x0, y0, width, height = square(r, c, k)
+                    inside = {(x, y) for x, y in changed if x0 <= x < x0 + width and y0 <= y < y0 + height}
+                    changed -= inside
+                    if sum(p(x, y) == ink for x, y in inside) < 5:
+                        return f"note {k} of {(r, c)} has no ink {ink}"
+                    xs, ys = [x for x, _ in inside], [y for _, y in inside]
+                    off = ((min(xs) + max(xs) + 1) / 2 - (x0 + width / 2),
+                           (min(ys) + max(ys) + 1) / 2 - (y0 + height / 2))
+                    if max(map(abs, off)) > 2:
+                        return f"note {k} of {(r, c)} off its square's centre by {off}"
+            if changed:
+                return f"{len(changed)} pixels changed outside the notes, such as {sorted(changed)[:3]}"
+            return None
+
+        def wait_for_notes(before, notes, what):
+            pixel = wait_for(lambda: (p := shot()) and not notes_wrong(p, before, notes) and p, 10)
+            check(bool(pixel), what + ("" if pixel else ": " + str(notes_wrong(shot(), before, notes))))
+            return pixel
+
+        # Cell (0, 0) holds a clue; the other is the cell without one whose
+        # sides face the most other areas.
+        cells = [(r, c) for r in range(5) for c in range(5)]
+        firsts = {min(rc for rc in cells if areas[rc[0]][rc[1]] == a) for a in set(sum(areas, []))}
+
+        def facing(r, c):
+            return sum(0 <= r + dr < 5 and 0 <= c + dc < 5 and areas[r + dr][c + dc] != areas[r][c]
+                       for dr, dc in [(-1, 0), (1, 0), (0, -1), (0, 1)])
+
+        noted = (0, 0), max((rc for rc in cells if rc not in firsts), key=lambda rc: facing(*rc))
+        blank = pixel
+
+        def select(r, c):
+            run("xdotool", "mousemove", str(left + centre[(r, c)][0]), str(top + menu_bar + centre[(r, c)][1]),
+                "click", "1")
+            return wait_for(lambda: (p := shot()) and at_centre(p, r, c) == black and
+                            sum(at_centre(p, *rc) == black for rc in noted) == 1 and p, 10)
+
+        selected = [select(*noted[1]), select(*noted[0])]
+        if check(all(selected), f"cells {noted[1]} and then {noted[0]} selected by clicks"):
+            run("xdotool", "key", "n", "2", "5")
+            wait_for_notes(selected[1], {noted[0]: (white, [2, 5])},
+                           f"N, 2, 5: notes 2 and 5 in white in the selected cell {noted[0]}, nothing else changed")
+            select(*noted[1])
+            run("xdotool", "key", "1", "6")
+            wait_for_notes(selected[0], {noted[0]: (black, [2, 5]), noted[1]: (white, [1, 6])},
+                           f"another cell selected: {noted[0]}'s notes in black; 1, 6: notes in white in "
+                           f"{noted[1]}")
+            run("xdotool", "key", "n", "Delete")
+            wait_for_notes(blank, {noted[0]: (black, [2, 5])},
+                           f"N, Delete: {noted[1]} as it was before its notes")
 
         x_session.exit_by_keys(game)
     finally:

@@ -22,8 +22,14 @@
 //                           window manager does); then the focus on 1 again,
 //                           Space writing 1 into the cell, and Alt+F4
 //                           ending with status 0
-// PROGRAM is numcage.exe, or for mouse and keys the test build that takes
-// its seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
+//   notes PROGRAM SEED      the Notes box's kind and its place in the Tab
+//                           order; the box and N (with Shift, not with Ctrl)
+//                           turning notes mode on and off, the box's state
+//                           following either; notes landing in a cell's name
+//                           and its accessible name; the box in every phase,
+//                           and New turning the mode off
+// PROGRAM is numcage.exe, or for mouse, keys and notes the test build that
+// takes its seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
 #ifndef UNICODE
 #define UNICODE
 #endif
@@ -245,8 +251,9 @@ void ClickAt(HWND window, POINT at) {
 
 void Click(HWND window, const layout::Box& box) { ClickAt(window, {box.CentreX(), box.CentreY()}); }
 
-// Presses and releases `vk`, with Alt held when `alt`, Shift when `shift`.
-void Key(WORD vk, bool alt = false, bool shift = false) {
+// Presses and releases `vk`, with Alt held when `alt`, Shift when `shift`,
+// Ctrl when `control`.
+void Key(WORD vk, bool alt = false, bool shift = false, bool control = false) {
   std::vector<INPUT> in;
   auto add = [&](WORD key, bool up) {
     INPUT i{};
@@ -256,10 +263,12 @@ void Key(WORD vk, bool alt = false, bool shift = false) {
     in.push_back(i);
   };
   if (alt) add(VK_MENU, false);
+  if (control) add(VK_CONTROL, false);
   if (shift) add(VK_SHIFT, false);
   add(vk, false);
   add(vk, true);
   if (shift) add(VK_SHIFT, true);
+  if (control) add(VK_CONTROL, true);
   if (alt) add(VK_MENU, true);
   Input(in.data(), static_cast<int>(in.size()));
 }
@@ -269,6 +278,30 @@ void MenuKeys(const Game& game, std::initializer_list<WORD> keys) {
   Key(VK_F10);
   Check(WaitFor([&] { return game.Menus().size() == 1; }, 5000), "F10 opens the Puzzle menu");
   for (WORD key : keys) Key(key);
+}
+
+// The name a screen reader asks `w` for, through the platform's
+// accessibility proxy.
+std::wstring AccessibleName(HWND w) {
+  CoInitialize(nullptr);
+  IAccessible* accessible = nullptr;
+  // (MinGW's import library gives IID_IAccessible's import slot, not the
+  // GUID: the interface's own declaration has it.)
+  const HRESULT found = AccessibleObjectFromWindow(w, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                   reinterpret_cast<void**>(&accessible));
+  std::wstring name;
+  if (SUCCEEDED(found) && accessible) {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (SUCCEEDED(accessible->get_accName(self, &text)) && text) name = text;
+    SysFreeString(text);
+    accessible->Release();
+  }
+  CoUninitialize();
+  return name;
 }
 
 // How the checks name cell (r, c).
@@ -367,6 +400,7 @@ int Layout(const std::wstring& program) {
       {kIdShow, layout::kShow, false, "Show"},
       {kIdClear, layout::kClear, true, "Clear"},
       {kIdClearAll, layout::kClearAll, true, "Clear all"},
+      {kIdNotes, layout::kNotes, true, "Notes"},
       {kIdNumber1, layout::NumberButton(1), true, "1"},
       {kIdNumber1 + 5, layout::NumberButton(6), true, "6"},
       {kIdResult, layout::kResultLabel, false, "result label"},
@@ -407,26 +441,9 @@ int Layout(const std::wstring& program) {
   Check(!IsWindowEnabled(show), "Show disabled in play");
   Check(!IsWindowVisible(game.Control(kIdResult)), "the result label hidden");
 
-  // What a screen reader asks the cell for, through the platform's
-  // accessibility proxy: its name says where it is and what it holds.
-  CoInitialize(nullptr);
-  IAccessible* accessible = nullptr;
-  // (MinGW's import library gives IID_IAccessible's import slot, not the
-  // GUID: the interface's own declaration has it.)
-  const HRESULT found = AccessibleObjectFromWindow(game.Cell(0, 0), static_cast<DWORD>(OBJID_CLIENT),
-                                                   __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
-  std::wstring name;
-  if (SUCCEEDED(found) && accessible) {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    if (SUCCEEDED(accessible->get_accName(self, &text)) && text) name = text;
-    SysFreeString(text);
-    accessible->Release();
-  }
-  CoUninitialize();
+  // What a screen reader asks the cell for: its name says where it is and
+  // what it holds.
+  const std::wstring name = AccessibleName(game.Cell(0, 0));
   const std::wstring prefix = L"Row 1, column 1, area 1 of ";
   Check(name.compare(0, prefix.size(), prefix) == 0 && name.size() > 7 && name.substr(name.size() - 7) == L", empty",
         "cell (0, 0)'s accessible name: \"" + Narrow(name) + "\"");
@@ -671,6 +688,91 @@ int Away(const std::wstring& program, std::uint32_t seed) {
   return 0;
 }
 
+int Notes(const std::wstring& program, std::uint32_t seed) {
+  Twin twin(seed);
+  Game game;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
+  HWND notes = game.Control(kIdNotes);
+  const LONG style = notes ? GetWindowLongW(notes, GWL_STYLE) : 0;
+  const LONG kind = style & BS_TYPEMASK;
+  Check(notes && ClassOf(notes) == L"Button" && Text(notes) == Wide(captions::kNotes) && (style & BS_PUSHLIKE) &&
+            (kind == BS_AUTOCHECKBOX || kind == BS_CHECKBOX),
+        "\"Notes\" is a push-like check box");
+  // The box's check state; neither without a box.
+  auto state = [&] { return notes ? SendMessageW(notes, BM_GETCHECK, 0, 0) : -1; };
+  auto pressed = [&] { return state() == BST_CHECKED; };
+  auto released = [&] { return state() == BST_UNCHECKED; };
+  Check(released() && IsWindowEnabled(notes), "Notes enabled and not pressed at the start");
+
+  // Notes is the last Tab stop: after Clear all, before Done round again.
+  Key(VK_RIGHT);
+  Check(WaitFor([&] { return game.Focus() == game.Cell(0, 0); }, 5000), "an arrow selects the top-left cell");
+  struct Step {
+    bool back;  // Shift+Tab
+    HWND to;
+    const char* what;
+  };
+  const Step order[] = {
+      {true, notes, "Shift+Tab from the cell: Notes"},
+      {true, game.Control(kIdClearAll), "Shift+Tab from Notes: Clear all"},
+      {false, notes, "Tab from Clear all: Notes"},
+      {false, game.Control(kIdDone), "Tab from Notes: Done"},
+      {true, notes, "Shift+Tab from Done: Notes"},
+  };
+  for (const Step& step : order) {
+    Key(VK_TAB, false, step.back);
+    Check(WaitFor([&] { return game.Focus() == step.to; }, 5000), step.what);
+  }
+
+  // Space on the box turns notes mode on: digits now toggle notes in the
+  // selected cell, which its name tells.
+  const std::string name = twin.Names()[0][0];
+  auto reads = [&](const std::string& text) {
+    return WaitFor([&] { return game.CellText(0, 0) == Wide(name + ", " + text); }, 5000);
+  };
+  Key(VK_SPACE);
+  Check(WaitFor(pressed, 5000), "Space on Notes presses it");
+  for (const WORD digit : {'2', '5', '3', '3'}) Key(digit);
+  Check(reads("empty, notes 2 5"), "2, 5, 3, 3 in notes mode: the cell's name ends \", empty, notes 2 5\"");
+  Check(AccessibleName(game.Cell(0, 0)) == Wide(name + ", empty, notes 2 5"),
+        "the cell's accessible name tells its notes");
+
+  // N, with the focus on the box, turns the mode off, and the box follows.
+  Key('N');
+  Check(WaitFor(released, 5000), "N: Notes no longer pressed");
+  Key('4');
+  Check(reads("4"), "then 4 writes a number, which takes the notes' place");
+  Click(game.window, layout::kNotes);
+  Check(WaitFor(pressed, 5000), "a click on Notes presses it");
+  Key(VK_DELETE);
+  Key('N', false, true);
+  Check(WaitFor(released, 5000), "Shift+N: Notes no longer pressed");
+  // Ctrl+N is no board key: the N after it turns the mode on, and 6 is a note.
+  Key('N', false, false, true);
+  Key('N');
+  Key('6');
+  Check(reads("empty, notes 6"), "Ctrl+N does nothing; then N and 6 write the note 6");
+  Check(pressed(), "and Notes is pressed");
+
+  // On a judged board the mode still turns, and the box with it; New turns
+  // it off.
+  Click(game.window, layout::kDone);
+  Verdict(game, kNotSolvedText, "Done", [](HWND) { Key(VK_RETURN); });
+  Check(IsWindowEnabled(notes) != FALSE, "Notes enabled on a judged board");
+  Key('N');
+  Check(WaitFor(released, 5000), "N on a judged board: Notes no longer pressed");
+  Key('N');
+  Check(WaitFor(pressed, 5000), "N again: Notes pressed");
+  MenuKeys(game, {VK_RETURN});
+  twin.New(5);
+  WaitForBoard(game, twin, {}, "F10, Return: the next seeded puzzle, without notes");
+  Check(WaitFor(released, 5000), "New: Notes no longer pressed");
+
+  Key(VK_F4, true);
+  ExpectEnd(game, "Alt+F4");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -683,9 +785,11 @@ int wmain(int argc, wchar_t** argv) {
   else if (scenario == L"mouse" && seeded) status = Mouse(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"keys" && seeded) status = Keys(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"away" && seeded) status = Away(argv[2], static_cast<std::uint32_t>(seed));
+  else if (scenario == L"notes" && seeded) status = Notes(argv[2], static_cast<std::uint32_t>(seed));
   else {
     std::fprintf(stderr,
-                 "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED | away PROGRAM SEED\n");
+                 "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED | away PROGRAM SEED"
+                 " | notes PROGRAM SEED\n");
     return 2;
   }
   std::printf("%d failures\n", failures);
