@@ -51,6 +51,7 @@ void PageGame::Command(const std::string& id) {
   if (id == "btShow") return room.btShowClick();
   if (id == "btClear") return room.btClearClick();
   if (id == "btClearAll") return room.btClearAllClick();
+  if (id == "btNotes") return room.btNotesClick();
   if (id == "mOptionsBorders") return room.mOptionsBordersClick();
   if (id == "mHelpCopyright") return room.mHelpCopyrightClick();
   if (id == "mHelpWebsite") return room.mHelpWebsiteClick();
@@ -82,6 +83,7 @@ keys::Key KeyOf(const std::string& key, int& digit) {
   if (key == "ArrowUp") return keys::Key::kUp;
   if (key == "ArrowDown") return keys::Key::kDown;
   if (key == "F10") return keys::Key::kF10;
+  if (key == "n" || key == "N") return keys::Key::kN;
   return keys::Key::kOther;
 }
 
@@ -141,10 +143,14 @@ std::string PageGame::State() const {
     cells.append(r ? ",[" : "[");
     for (int c = 0; c < n; ++c) {
       const bool black = room.highlighted[r][c];
+      // An empty cell's notes, ascending: "25".
+      std::string notes;
+      for (int k = 1; k <= kMaxSize; ++k)
+        if (!room.numbers[r][c] && room.HasNote(r, c, k)) notes += static_cast<char>('0' + k);
       cells.append(c ? "," : "")
           .append(Object({Member("text", Str(room.Text(r, c))), Member("clue", Str(room.clues[r][c])),
                           Member("label", Str(room.NameAndValue(r, c))), Member("fill", Str(Hex(room.Fill(r, c)))),
-                          Member("ink", Str(Hex(room.Ink(r, c)))),
+                          Member("ink", Str(Hex(room.Ink(r, c)))), Member("notes", Str(notes)),
                           Member("selected", Bool(r == room.iSelRow && c == room.iSelCol)),
                           Member("shadow", Str(CellShadow(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0,
                                                           black)))}));
@@ -158,7 +164,8 @@ std::string PageGame::State() const {
                  Member("selRow", std::to_string(room.iSelRow)), Member("selCol", std::to_string(room.iSelCol)),
                  Member("btDone", Bool(room.Enabled(Control::kDone))),
                  Member("btClearAll", Bool(room.Enabled(Control::kClearAll))),
-                 Member("btShow", Bool(room.Enabled(Control::kShow))), Member("nextSize", std::to_string(room.iNextSize)),
+                 Member("btShow", Bool(room.Enabled(Control::kShow))), Member("notes", Bool(room.bNotes)),
+                 Member("nextSize", std::to_string(room.iNextSize)),
                  Member("borders", Bool(room.bAreaBorders)),
                  Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
                  Member("saidSerial", std::to_string(saidSerial_)), Member("box", box), Member("focus", Str(focus_)),
@@ -206,15 +213,27 @@ std::string PageLayout() {
   // In their Tab order, and Show, which is no Tab stop.
   std::vector<std::string> buttons = {item("btDone", captions::kDone, "button")};
   for (int k = 1; k <= 6; ++k) buttons.push_back(item("bt" + std::to_string(k), std::to_string(k), "button"));
-  for (const auto& [id, caption] : {std::pair{"btClear", captions::kClear}, std::pair{"btClearAll", captions::kClearAll},
-                                    std::pair{"btShow", captions::kShow}})
+  for (const auto& [id, caption] : {std::pair{"btClear", captions::kClear}, std::pair{"btClearAll", captions::kClearAll}})
     buttons.push_back(item(id, caption, "button"));
+  // Pressed while notes mode is on.
+  buttons.push_back(item("btNotes", captions::kNotes, "toggle"));
+  buttons.push_back(item("btShow", captions::kShow, "button"));
+  // Where an empty cell's notes stand, in a cell of `view` pixels.
+  std::vector<std::string> places;
+  for (int k = 1; k <= 6; ++k) {
+    const layout::Box box = layout::NoteBox(k);
+    places.push_back(Array({std::to_string(box.left), std::to_string(box.top), std::to_string(box.width),
+                            std::to_string(box.height)}));
+  }
+  const std::string notes =
+      Object({Member("view", std::to_string(layout::kCellSize)), Member("boxes", Array(places))});
   std::vector<std::string> rows;
   for (int r = 1; r <= kMaxSize; ++r) rows.push_back(RowName(r));
   return Object({Member("title", Str(kGameTitle)), Member("heading", Str(captions::kHeading)),
                  Member("rules", strings(RulesLines())), Member("help", strings(HelpLines())),
                  Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
+                 Member("notes", notes),
                  Member("style", Str(StyleSheet()))});
 }
 

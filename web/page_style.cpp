@@ -58,6 +58,14 @@ std::string StyleSheet() {
   css += ".clue{position:absolute;font-size:" + Px(kSmallFontPixels) + ";line-height:1;pointer-events:none}";
   css += ".num{position:absolute;left:0;right:0;display:flex;align-items:center;justify-content:center;"
          "font-weight:bold;font-size:" + Px(kCellFontPixels) + ";pointer-events:none}";
+  // An empty cell's notes: SVG text, scaled with its cell, which a reader's
+  // minimum font size does not make larger than its box.
+  css += ".notes{position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;pointer-events:none}"
+         ".notes text{font-size:" + Px(kNoteFontPixels) + ";text-anchor:middle;dominant-baseline:central;"
+         "fill:currentColor}";
+  // Notes pressed while notes mode is on.
+  css += "#btNotes[aria-pressed=true]{background:" + Colour(Rgb(204, 228, 247)) + ";border:1px solid " +
+         Colour(Rgb(0, 84, 153)) + ";border-radius:2px}";
   css += "#said{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}";
   // The menu bar and its menus.
   css += "#menubar{display:flex;margin:0;padding:0 2px;list-style:none;background:" + Colour(Rgb(250, 250, 250)) +
@@ -82,7 +90,7 @@ std::string StyleSheet() {
   css += "@media (min-width:" + Px(kClientWidth) + "){";
   css += "#client{position:relative;width:" + Px(kClientWidth) + ";height:" + Px(kClientHeight) + "}";
   css += At("#laTitle", kTitle) + At("#edRules", kRules) + At("#edHelp", kHelp) + At("#btDone", kDone) +
-         At("#btShow", kShow) + At("#btClear", kClear) + At("#btClearAll", kClearAll);
+         At("#btShow", kShow) + At("#btClear", kClear) + At("#btClearAll", kClearAll) + At("#btNotes", kNotes);
   for (int k = 1; k <= 6; ++k) css += At("#bt" + std::to_string(k), NumberButton(k));
   css += "#board{position:absolute;left:" + Px(kBoardLeft) + ";top:" + Px(kBoardTop) + "}";
   css += ".cell{width:" + Px(kCellSize) + ";height:" + Px(kCellSize) + "}";
@@ -95,12 +103,20 @@ std::string StyleSheet() {
   css += "#client{display:grid;grid-template-columns:repeat(6," + Px(kNarrowColumn) + ");gap:" + Px(kNarrowGap) +
          ";justify-content:center;padding:" + Px(kNarrowGap) + " 0;max-width:" + Px(width) + ";margin:0 auto}";
   css += "#client button{min-height:" + Px(kNarrowButtonHeight) + "}";
-  css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btDone", 4, 1, 3) + Grid("#btShow", 4, 4, 3) +
-         Grid("#btClear", 5, 1, 3) + Grid("#btClearAll", 5, 4, 3) + Grid("#edRules", 6, 1, 6) + Grid("#edHelp", 7, 1, 6);
+  // Notes in a row of its own below the numbers, over two columns, as Undo
+  // and Redo will be beside it.
+  css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btNotes", 4, 1, 2) + Grid("#btDone", 5, 1, 3) +
+         Grid("#btShow", 5, 4, 3) + Grid("#btClear", 6, 1, 3) + Grid("#btClearAll", 6, 4, 3) +
+         Grid("#edRules", 7, 1, 6) + Grid("#edHelp", 8, 1, 6);
   for (int k = 1; k <= 6; ++k) css += Grid("#bt" + std::to_string(k), 3, k, 1);
   css += "#board{justify-self:center}";
   css += ".cell{width:" + Px(kNarrowCell) + ";height:" + Px(kNarrowCell) + "}.num{top:0;bottom:0}";
   css += "}";
+
+  // Forced colours drop the pressed fill: Notes pressed in the theme's
+  // Highlight.
+  css += "@media (forced-colors:active){#btNotes[aria-pressed=true]{forced-color-adjust:none;background:Highlight;"
+         "color:HighlightText;border-color:ButtonText}}";
   return css;
 }
 
