@@ -1,14 +1,20 @@
-// Generation speed: whole puzzles, each stage alone, and the random source's
-// cost per draw beside the standard library's engine.
+// Generation speed: whole puzzles, each stage alone, the random source's
+// cost per draw beside the standard library's engine, puzzles with one
+// solution only and the count behind them, and New's take of the puzzle
+// made ahead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "game/generator.h"
+#include "game/puzzle_ahead.h"
 #include "game/random.h"
+#include "tools/env_count.h"
 
 namespace numcage {
 namespace {
@@ -149,6 +155,84 @@ void BM_GenerateVsBareDraws(benchmark::State& state) {
   state.counters["draws/puzzle"] = draws / (kRounds * kPuzzles);
 }
 BENCHMARK(BM_GenerateVsBareDraws)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The spread of a list of times, in milliseconds.
+void ReportSpread(benchmark::State& state, std::vector<double> ms, const std::string& prefix = "") {
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[static_cast<std::size_t>(q * double(ms.size() - 1))]; };
+  state.counters[prefix + "p50_ms"] = at(0.5);
+  state.counters[prefix + "p99_ms"] = at(0.99);
+  state.counters[prefix + "max_ms"] = ms.back();
+}
+
+// One-solution puzzles of New after New from one seed, each timed whole
+// (every candidate made and counted), and the count alone on each candidate.
+// NUMCAGE_BENCH_PUZZLES sets the one-solution puzzles per size (1000 at
+// 4 x 4 and 5 x 5, 200 at 6 x 6).
+void BM_MakeOneSolutionPuzzle(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int n = static_cast<int>(state.range(0));
+  const int puzzles = tools::EnvCount("NUMCAGE_BENCH_PUZZLES", n == 6 ? 200 : 1000);
+  std::vector<double> ms, countMs;
+  std::uint64_t candidates = 0;
+  for (auto _ : state) {
+    RandomSource random(1);
+    MadePuzzle made;
+    for (int i = 0; i < puzzles; ++i) {
+      const auto t0 = Clock::now();
+      candidates += MakeNewPuzzle(n, true, made, random).puzzles;
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    // The count alone, on the candidates of the same sequence.
+    RandomSource again(1);
+    for (std::uint64_t i = 0; i < candidates; ++i) {
+      MakeNewPuzzle(n, false, made, again);
+      const auto t0 = Clock::now();
+      benchmark::DoNotOptimize(CountSolutions(n, made.areas, made.results, 2));
+      countMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+  }
+  ReportSpread(state, ms);
+  ReportSpread(state, countMs, "count_");
+  state.counters["candidates/puzzle"] = static_cast<double>(candidates) / puzzles;
+}
+BENCHMARK(BM_MakeOneSolutionPuzzle)->Arg(4)->Arg(5)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// New's take of the puzzle made ahead by the worker thread, with a pause
+// before each New as a player gives it (NUMCAGE_BENCH_PAUSE_MS, 2000), the
+// next puzzle asked for right after: the puzzle's part of New, without the
+// widget refresh that the window's New benchmark adds. NUMCAGE_BENCH_COMMANDS
+// sets the News per run (60).
+void BM_NewTakeAfterAPause(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int n = static_cast<int>(state.range(0));
+  const bool oneSolution = state.range(1) != 0;
+  const int commands = tools::EnvCount("NUMCAGE_BENCH_COMMANDS", 60);
+  const int pauseMs = tools::EnvCount("NUMCAGE_BENCH_PAUSE_MS", 2000, 0);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    PuzzleAhead ahead;
+    RandomSource random(12345);
+    ahead.Prepare(n, random, oneSolution);
+    for (int i = 0; i < commands; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+      const auto t0 = Clock::now();
+      const MadePuzzle made = NewPuzzle(n, random, ahead, oneSolution);
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+      benchmark::DoNotOptimize(made.results.data());
+      ahead.Prepare(n, random, oneSolution);
+    }
+  }
+  ReportSpread(state, ms);
+  state.SetLabel(oneSolution ? "one solution only" : "any");
+}
+BENCHMARK(BM_NewTakeAfterAPause)
+    ->Args({4, 0})
+    ->Args({6, 0})
+    ->Args({6, 1})
+    ->ArgNames({"size", "one"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace numcage

@@ -3,6 +3,11 @@
 namespace numcage::keys {
 
 BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCell) {
+  if (modifiers.control && !modifiers.alt && !modifiers.meta) {
+    if (key == Key::kZ) return {modifiers.shift ? Command::kRedo : Command::kUndo};
+    if (key == Key::kY && !modifiers.shift) return {Command::kRedo};
+    return {};
+  }
   if (modifiers.control || modifiers.alt || modifiers.meta) return {};
   switch (key) {
     case Key::kDigit:
@@ -10,6 +15,9 @@ BoardCommand MapBoardKey(Key key, int digit, Modifiers modifiers, bool focusOnCe
       return {};
     case Key::kN:
       return {Command::kNotes};
+    case Key::kY:
+    case Key::kZ:
+      return {};
     case Key::kTab:
       return focusOnCell && !modifiers.shift ? BoardCommand{Command::kFocusFirstButton} : BoardCommand{};
     case Key::kBacktab:

@@ -8,8 +8,10 @@
 
 namespace numcage::keys {
 
-// kN is the letter N in either case, as the keyboard layout gives it.
-enum class Key { kDigit, kDelete, kBackspace, kLeft, kRight, kUp, kDown, kF10, kTab, kBacktab, kN, kOther };
+// kN, kY and kZ are those letters in either case, as the keyboard layout
+// gives them, or where it gives no Latin letter, the key in that letter's
+// place.
+enum class Key { kDigit, kDelete, kBackspace, kLeft, kRight, kUp, kDown, kF10, kTab, kBacktab, kN, kY, kZ, kOther };
 
 // The keypad's own modifier is none of these: a keypad key is the key it
 // names.
@@ -28,6 +30,8 @@ enum class Command {
   // judged board); Shift+Tab: the last enabled one ("Clear all" in play).
   kFocusFirstButton,
   kFocusLastButton,
+  kUndo,  // "Undo"
+  kRedo,  // "Redo"
 };
 
 struct BoardCommand {
@@ -38,7 +42,9 @@ struct BoardCommand {
 };
 
 // What `key` does; `digit` is its number for Key::kDigit. Ctrl, Alt and Meta
-// make any key someone else's. A digit 1 to 6 comes with whatever else its
+// make any key someone else's, but for Ctrl+Z (undo), Ctrl+Y and
+// Ctrl+Shift+Z (redo), with Shift the only other modifier taken (a front
+// end that follows a platform where Meta stands for Ctrl names it Ctrl). A digit 1 to 6 comes with whatever else its
 // layout needs (Shift on the digit row of French, Belgian, Czech or
 // Lithuanian keyboards; the keypad); Delete, Backspace, the arrows and F10
 // take none but the keypad's; N (notes mode) takes Shift, which a capital N

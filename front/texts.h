@@ -24,6 +24,8 @@ inline constexpr const char* kDone = "Done";
 inline constexpr const char* kClear = "Clear";
 inline constexpr const char* kClearAll = "Clear all";
 inline constexpr const char* kNotes = "Notes";
+inline constexpr const char* kUndo = "Undo";
+inline constexpr const char* kRedo = "Redo";
 // The menu tree: Puzzle (New, Exit), Options (Puzzle size with one item a
 // size, Area borders), Help (Source and copyright, the website, a
 // separator, About).
@@ -33,6 +35,9 @@ inline constexpr const char* kExit = "Exit";
 inline constexpr const char* kOptionsMenu = "Options";
 inline constexpr const char* kPuzzleSize = "Puzzle size";
 inline constexpr const char* kAreaBorders = "Area borders";
+// The check item to come after Area borders: New makes only puzzles with
+// exactly one solution (MakeNewPuzzle's oneSolution).
+inline constexpr const char* kOneSolutionOnly = "One solution only";
 inline constexpr const char* kHelpMenu = "Help";
 inline constexpr const char* kCopyright = "Source and copyright";
 inline constexpr const char* kWebsite = "\"Puzzlora\" website";
@@ -49,6 +54,8 @@ inline constexpr const char* kBoardName = "Board";
 // What a screen reader hears, unasked, after Clear all, Show and New.
 inline constexpr const char* kClearedAllText = "All cells empty";
 inline constexpr const char* kSolutionShownText = "Solution shown";
+// After Clear all is undone.
+inline constexpr const char* kAllCellsBackText = "All cells back";
 // What a screen reader hears when notes mode is turned on or off.
 inline constexpr const char* kNotesOnText = "Notes on";
 inline constexpr const char* kNotesOffText = "Notes off";

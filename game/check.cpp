@@ -32,10 +32,9 @@ bool CellsAreLatin(int n, const IntTable& entered) {
   return ok;
 }
 
-// Folds one more number into an area's running total. `met` says whether the
-// area has had a number before. Returns false when no target can be met any
-// more (a '/' pair whose numbers do not divide).
-bool Apply(char operation, bool met, std::int32_t& total, std::int32_t v) {
+}  // namespace
+
+bool FoldAreaNumber(char operation, bool met, std::int32_t& total, std::int32_t v) {
   if (!met) {
     total = v;
     return true;
@@ -61,8 +60,6 @@ bool Apply(char operation, bool met, std::int32_t& total, std::int32_t v) {
   return false;
 }
 
-}  // namespace
-
 bool IsSolved(int n, const IntTable& entered, const IntTable& areas, const TResults& results) {
   if (!CellsAreLatin(n, entered)) return false;
   std::array<std::int32_t, kMaxScanEntries> total{};
@@ -72,7 +69,7 @@ bool IsSolved(int n, const IntTable& entered, const IntTable& areas, const TResu
     for (int c = 0; c < n; ++c) {
       const auto a = static_cast<std::size_t>(areas[r][c]);
       if (a >= results.size()) return false;
-      if (!Apply(results[a].Operation, met[a], total[a], entered[r][c])) return false;
+      if (!FoldAreaNumber(results[a].Operation, met[a], total[a], entered[r][c])) return false;
       met[a] = true;
     }
   for (std::size_t a = 0; a < results.size(); ++a)

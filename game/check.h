@@ -22,4 +22,11 @@ std::int32_t EntryFromText(std::string_view text);
 // larger minus the smaller is the target.
 bool IsSolved(int n, const IntTable& entered, const IntTable& areas, const TResults& results);
 
+// Folds the number `v` of an area's next cell in row-major order into the
+// area's running `total`, as IsSolved reads the area's operation. `met` says
+// whether the area has had a number before. Returns false when no target can
+// be met any more (a '/' pair whose numbers do not divide, an unknown
+// operation on a second number).
+bool FoldAreaNumber(char operation, bool met, std::int32_t& total, std::int32_t v);
+
 }  // namespace numcage

@@ -19,6 +19,7 @@
 #include "game/puzzle.h"
 #include "game/random.h"
 #include "game/solution.h"
+#include "game/solution_count.h"
 
 namespace numcage {
 
@@ -76,6 +77,9 @@ inline constexpr Stages kProgramStages = Stages::kFast;
 
 struct Attempts {
   std::uint64_t solution = 0, areas = 0;
+  // The puzzles made to get this one: 1, or with "one solution only" the
+  // candidates made, the one kept included.
+  std::uint64_t puzzles = 0;
   // False when a stop request ended the work before the puzzle was made.
   bool made() const { return solution != 0 && areas != 0; }
 };
@@ -99,7 +103,43 @@ inline Attempts MakePuzzle(int n, IntTable& solution, IntTable& areas, TResults&
   if (attempts.areas == 0) return attempts;
   MakeResults(n, solution, areas, counts, results, random);
   if (countsOut) *countsOut = std::move(counts);
+  attempts.puzzles = 1;
   return attempts;
+}
+
+// Steps of the New command with "one solution only": MakePuzzle after
+// MakePuzzle from `random`, each from the state the one before it left,
+// until one has exactly one solution, which the tables then hold (so its
+// stored solution is that one). A puzzle passed over uses its draws as a
+// New without the option would: the puzzles kept are those of the plain
+// sequence that have one solution, in its order. The attempts add up those
+// of every candidate. A stop request ends the work between attempts or
+// candidates; the attempts are then none, and the tables and the source of
+// no use.
+inline Attempts MakeOneSolutionPuzzle(int n, IntTable& solution, IntTable& areas, TResults& results,
+                                      RandomSource& random, Stages stages, AreaCounts* countsOut = nullptr,
+                                      const StopToken& stop = {}) {
+  Attempts total;
+  for (;;) {
+    if (stop.stop_requested()) return {};
+    const Attempts one = MakePuzzle(n, solution, areas, results, random, stages, countsOut, stop);
+    if (!one.made()) return {};
+    total.solution += one.solution;
+    total.areas += one.areas;
+    ++total.puzzles;
+    if (CountSolutions(n, areas, results, 2) == 1) return total;
+  }
+}
+
+// The puzzle a New makes at `size`, with or without "one solution only", by
+// the program's stages, into `puzzle` (its size set to `size`).
+inline Attempts MakeNewPuzzle(int size, bool oneSolution, MadePuzzle& puzzle, RandomSource& random,
+                              const StopToken& stop = {}) {
+  puzzle.size = size;
+  return oneSolution ? MakeOneSolutionPuzzle(size, puzzle.solution, puzzle.areas, puzzle.results, random,
+                                             kProgramStages, &puzzle.counts, stop)
+                     : MakePuzzle(size, puzzle.solution, puzzle.areas, puzzle.results, random, kProgramStages,
+                                  &puzzle.counts, stop);
 }
 
 }  // namespace numcage

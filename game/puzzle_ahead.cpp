@@ -13,20 +13,22 @@ PuzzleAhead::~PuzzleAhead() {
   // worker_ requests its own stop and joins when it goes, first of all.
 }
 
-void PuzzleAhead::Prepare(int size, const RandomSource& source) {
+void PuzzleAhead::Prepare(int size, const RandomSource& source, bool oneSolution) {
   std::lock_guard lock(mutex_);
-  if ((made_ && IsJob(made_->job, size, source)) || (job_ && IsJob(*job_, size, source))) return;
+  if ((made_ && IsJob(made_->job, size, oneSolution, source)) || (job_ && IsJob(*job_, size, oneSolution, source)))
+    return;
   made_.reset();
   jobStop_.request_stop();
   jobStop_ = std::stop_source();
-  job_ = Job{size, source, ++jobs_};
+  job_ = Job{size, oneSolution, source, ++jobs_};
   changed_.notify_all();
 }
 
-bool PuzzleAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
+bool PuzzleAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle, bool oneSolution) {
   std::unique_lock lock(mutex_);
-  if (job_ && IsJob(*job_, size, source)) changed_.wait(lock, [&] { return !job_ || !IsJob(*job_, size, source); });
-  if (!made_ || !IsJob(made_->job, size, source)) return false;
+  if (job_ && IsJob(*job_, size, oneSolution, source))
+    changed_.wait(lock, [&] { return !job_ || !IsJob(*job_, size, oneSolution, source); });
+  if (!made_ || !IsJob(made_->job, size, oneSolution, source)) return false;
   puzzle = std::move(made_->puzzle);
   source = made_->after;
   made_.reset();
@@ -57,10 +59,8 @@ void PuzzleAhead::Work(const std::stop_token& stop) {
     making_ = true;
     lock.unlock();
 
-    Made made{job, MadePuzzle{job.size, {}, {}, {}, {}}, job.from};
-    const bool done = MakePuzzle(job.size, made.puzzle.solution, made.puzzle.areas, made.puzzle.results, made.after,
-                                 kProgramStages, &made.puzzle.counts, jobStop)
-                          .made();
+    Made made{job, MadePuzzle{}, job.from};
+    const bool done = MakeNewPuzzle(job.size, job.oneSolution, made.puzzle, made.after, jobStop).made();
 
     lock.lock();
     making_ = false;
@@ -71,11 +71,10 @@ void PuzzleAhead::Work(const std::stop_token& stop) {
   }
 }
 
-MadePuzzle NewPuzzle(int size, RandomSource& source, PuzzleAhead& ahead) {
+MadePuzzle NewPuzzle(int size, RandomSource& source, PuzzleAhead& ahead, bool oneSolution) {
   MadePuzzle made;
-  if (ahead.Take(size, source, made)) return made;
-  made.size = size;
-  MakePuzzle(size, made.solution, made.areas, made.results, source, kProgramStages, &made.counts);
+  if (ahead.Take(size, source, made, oneSolution)) return made;
+  MakeNewPuzzle(size, oneSolution, made, source);
   return made;
 }
 

@@ -14,9 +14,10 @@
 
 namespace numcage {
 
-// One worker thread that makes the puzzle a New at a given size would make
-// from a given state of the random source, and keeps it, with the source's
-// state after it, until it is taken or another puzzle is asked for. It holds
+// One worker thread that makes the puzzle a New at a given size, with or
+// without "one solution only", would make from a given state of the random
+// source, and keeps it, with the source's state after it, until it is taken
+// or another puzzle is asked for. It holds
 // at most one puzzle, made or in the making. All members may be called from
 // one other thread; the worker touches nothing but its own copies.
 class PuzzleAhead {
@@ -27,17 +28,18 @@ class PuzzleAhead {
   PuzzleAhead(const PuzzleAhead&) = delete;
   PuzzleAhead& operator=(const PuzzleAhead&) = delete;
 
-  // Starts making the puzzle of `size` from a copy of `source`. Work on any
-  // other puzzle stops at its next look at the stop request, every
+  // Starts making the puzzle of `size` (with `oneSolution`, the first that
+  // has exactly one solution) from a copy of `source`. Work on any other
+  // puzzle stops at its next look at the stop request, every
   // kAttemptsBetweenStopChecks attempts at most; asking again for the puzzle
   // already made or in the making changes nothing.
-  void Prepare(int size, const RandomSource& source);
+  void Prepare(int size, const RandomSource& source, bool oneSolution = false);
 
-  // The puzzle of `size` from the state `source` is in: when that is the one
-  // made or in the making, waits for it if need be, moves it into `puzzle`,
-  // sets `source` to the state after it and returns true. Otherwise returns
-  // false and changes nothing.
-  bool Take(int size, RandomSource& source, MadePuzzle& puzzle);
+  // The puzzle of `size` and `oneSolution` from the state `source` is in:
+  // when that is the one made or in the making, waits for it if need be,
+  // moves it into `puzzle`, sets `source` to the state after it and returns
+  // true. Otherwise returns false and changes nothing.
+  bool Take(int size, RandomSource& source, MadePuzzle& puzzle, bool oneSolution = false);
 
   // Drops the puzzle asked for, made or in the making, and returns once the
   // worker has stopped working on it.
@@ -48,6 +50,7 @@ class PuzzleAhead {
  private:
   struct Job {
     int size = 0;
+    bool oneSolution = false;
     RandomSource from;
     std::uint64_t serial = 0;  // tells apart two jobs asked for one after the other
   };
@@ -57,8 +60,8 @@ class PuzzleAhead {
     RandomSource after;
   };
 
-  bool IsJob(const Job& job, int size, const RandomSource& source) const {
-    return job.size == size && job.from == source;
+  bool IsJob(const Job& job, int size, bool oneSolution, const RandomSource& source) const {
+    return job.size == size && job.oneSolution == oneSolution && job.from == source;
   }
   void Work(const std::stop_token& stop);
 
@@ -76,9 +79,10 @@ class PuzzleAhead {
   std::jthread worker_;
 };
 
-// The New command's puzzle of `size` from `source`: the one `ahead` made when
-// it is that one, else made now by the program's stages; the same puzzle,
-// and the same state of `source` after it, either way.
-MadePuzzle NewPuzzle(int size, RandomSource& source, PuzzleAhead& ahead);
+// The New command's puzzle of `size`, with or without "one solution only",
+// from `source`: the one `ahead` made when it is that one, else made now by
+// MakeNewPuzzle; the same puzzle, and the same state of `source` after it,
+// either way.
+MadePuzzle NewPuzzle(int size, RandomSource& source, PuzzleAhead& ahead, bool oneSolution = false);
 
 }  // namespace numcage

@@ -72,10 +72,7 @@ void PlayRoom::NewPuzzle(bool announce) {
   // The puzzle made ahead, when it is this one; else made now: the same
   // puzzle, and the same state of the source after it, either way.
   MadePuzzle made;
-  if (!ahead_ || !ahead_->Take(n, random, made)) {
-    made.size = n;
-    MakePuzzle(n, made.solution, made.areas, made.results, random, kProgramStages, &made.counts);
-  }
+  if (!ahead_ || !ahead_->Take(n, bOneSolution, random, made)) MakeNewPuzzle(n, bOneSolution, made, random);
   // Only the board's block is the new puzzle's: the cells beyond it keep
   // what they held, unseen.
   for (int r = 0; r < n; ++r)
@@ -95,8 +92,11 @@ void PlayRoom::NewPuzzle(bool announce) {
       numbers[r][c] = 0;
       notes[r][c] = 0;
     }
-  // Every puzzle starts in numbers mode, without a word of it.
+  // Every puzzle starts in numbers mode, without a word of it, and with
+  // nothing to undo.
   bNotes = false;
+  undo_.clear();
+  redo_.clear();
   // A cell of the last puzzle must not stay the target of the number buttons.
   ClearSelection();
   phase_ = Phase::kInPlay;
@@ -109,7 +109,7 @@ void PlayRoom::NewPuzzle(bool announce) {
 }
 
 void PlayRoom::AskAhead() {
-  if (ahead_) ahead_->Prepare(iNextSize, random);
+  if (ahead_) ahead_->Prepare(iNextSize, bOneSolution, random);
 }
 
 void PlayRoom::ClearSelection() {
@@ -146,6 +146,7 @@ void PlayRoom::SelectField(int row, int col) {
 bool PlayRoom::WriteNumber(int number) {
   if (phase_ != Phase::kInPlay || iSelRow == -1 || iSelCol == -1) return false;
   const int row = iSelRow, col = iSelCol;
+  const Board before = Snapshot();
   numbers[row][col] = number;
   notes[row][col] = 0;
   highlighted[row][col] = false;
@@ -159,14 +160,17 @@ bool PlayRoom::WriteNumber(int number) {
         notes[r][c] &= ~placed;
         CellChanged(r, c);
       }
+  Record(before, row, col);
   return true;
 }
 
 void PlayRoom::ToggleNote(int digit) {
   if (phase_ != Phase::kInPlay || iSelRow == -1 || iSelCol == -1 || numbers[iSelRow][iSelCol]) return;
   // The cell keeps its look: a highlighted cell stays highlighted.
+  const Board before = Snapshot();
   notes[iSelRow][iSelCol] ^= 1u << digit;
   CellChanged(iSelRow, iSelCol);
+  Record(before, iSelRow, iSelCol);
   Flush();
   view_.Say(NotesText(notes[iSelRow][iSelCol]));
 }
@@ -194,6 +198,7 @@ void PlayRoom::btClearClick() {
 void PlayRoom::btClearAllClick() {
   if (boxOpen_ || phase_ != Phase::kInPlay) return;
   Batch batch(*this);
+  const Board before = Snapshot();
   for (int r = 0; r < iSize; ++r)
     for (int c = 0; c < iSize; ++c) {
       numbers[r][c] = 0;
@@ -202,6 +207,7 @@ void PlayRoom::btClearAllClick() {
       CellChanged(r, c);
     }
   ClearSelection();
+  Record(before, -1, -1);
   Flush();
   view_.Say(kClearedAllText);
 }
@@ -255,6 +261,75 @@ void PlayRoom::SetNotesMode(bool on) {
   view_.Say(on ? kNotesOnText : kNotesOffText);
 }
 
+void PlayRoom::Record(const Board& before, int row, int col) {
+  Board after = Snapshot();
+  if (after == before) return;
+  // Undo becomes enabled with the first step, Redo disabled with a new one.
+  if (undo_.empty() || !redo_.empty()) pending_.controls = true;
+  undo_.push_back({before, std::move(after), row, col});
+  redo_.clear();
+}
+
+void PlayRoom::Restore(const Board& board) {
+  for (int r = 0; r < iSize; ++r)
+    for (int c = 0; c < iSize; ++c)
+      if (numbers[r][c] != board.numbers[r][c] || notes[r][c] != board.notes[r][c]) {
+        numbers[r][c] = board.numbers[r][c];
+        notes[r][c] = board.notes[r][c];
+        CellChanged(r, c);
+      }
+}
+
+void PlayRoom::btUndoClick() {
+  if (boxOpen_ || !Enabled(Control::kUndo)) return;
+  Batch batch(*this);
+  const PlayView::Focus focus = view_.FocusNow();
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  Restore(step.before);
+  redo_.push_back(std::move(step));
+  Arrive(redo_.back(), focus, kAllCellsBackText);
+}
+
+void PlayRoom::btRedoClick() {
+  if (boxOpen_ || !Enabled(Control::kRedo)) return;
+  Batch batch(*this);
+  const PlayView::Focus focus = view_.FocusNow();
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  Restore(step.after);
+  undo_.push_back(std::move(step));
+  Arrive(undo_.back(), focus, kClearedAllText);
+}
+
+void PlayRoom::Arrive(const Step& step, const PlayView::Focus& focus, const char* clearAllText) {
+  using On = PlayView::Focus::On;
+  pending_.controls = true;
+  if (iSelRow != -1 && iSelCol != -1 && highlighted[iSelRow][iSelCol]) {
+    highlighted[iSelRow][iSelCol] = false;
+    CellChanged(iSelRow, iSelCol);
+  }
+  if (step.row == -1) {
+    ClearSelection();
+    Flush();
+    return view_.Say(clearAllText);
+  }
+  const int row = step.row, col = step.col;
+  highlighted[row][col] = true;
+  CellChanged(row, col);
+  iSelRow = row;
+  iSelCol = col;
+  pending_.selection = true;
+  Flush();
+  // A control that has just become disabled keeps no focus: the cell takes
+  // it, and is heard as on arrival.
+  const bool focusLeaves = (focus.on == On::kUndo && !Enabled(Control::kUndo)) ||
+                           (focus.on == On::kRedo && !Enabled(Control::kRedo));
+  if (focus.on == On::kCell && focus.row == row && focus.col == col) return view_.Say(HoldsText(row, col));
+  if (focus.on == On::kCell || focusLeaves) return view_.FocusCell(row, col);
+  view_.Say(names[row][col] + ", " + HoldsText(row, col));
+}
+
 void PlayRoom::SetNextSize(int size) {
   if (boxOpen_ || !IsValidSize(size)) return;
   Batch batch(*this);
@@ -268,6 +343,14 @@ void PlayRoom::mOptionsBordersClick() {
   Batch batch(*this);
   bAreaBorders = !bAreaBorders;
   pending_.marks = pending_.borders = true;
+}
+
+void PlayRoom::mOptionsOneSolutionClick() {
+  if (boxOpen_) return;
+  Batch batch(*this);
+  bOneSolution = !bOneSolution;
+  pending_.marks = true;
+  AskAhead();
 }
 
 void PlayRoom::mHelpCopyrightClick() {
@@ -295,6 +378,12 @@ bool PlayRoom::RunBoardCommand(const keys::BoardCommand& command) {
       return true;
     case keys::Command::kNotes:
       btNotesClick();
+      return true;
+    case keys::Command::kUndo:
+      btUndoClick();
+      return true;
+    case keys::Command::kRedo:
+      btRedoClick();
       return true;
     case keys::Command::kMove: {
       int row, col;
@@ -335,6 +424,10 @@ bool PlayRoom::Enabled(Control control) const {
       return phase_ == Phase::kShowable;
     case Control::kNotes:
       return true;
+    case Control::kUndo:
+      return phase_ == Phase::kInPlay && !undo_.empty();
+    case Control::kRedo:
+      return phase_ == Phase::kInPlay && !redo_.empty();
   }
   return false;
 }
@@ -342,6 +435,10 @@ bool PlayRoom::Enabled(Control control) const {
 std::string PlayRoom::Text(int r, int c) const { return numbers[r][c] ? std::to_string(numbers[r][c]) : std::string(); }
 
 std::string PlayRoom::ValueText(int r, int c) const { return CellValueText(Text(r, c)); }
+
+std::string PlayRoom::HoldsText(int r, int c) const {
+  return numbers[r][c] || !notes[r][c] ? ValueText(r, c) : NotesText(notes[r][c]);
+}
 
 std::string PlayRoom::NotesSuffix(int r, int c) const {
   return numbers[r][c] || !notes[r][c] ? std::string() : ", " + NotesText(notes[r][c]);

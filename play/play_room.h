@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "front/board_keys.h"
 #include "game/puzzle.h"
@@ -18,7 +19,7 @@
 namespace numcage {
 
 // The controls whose state the room decides.
-enum class Control { kDone, kClearAll, kShow, kNotes };
+enum class Control { kDone, kClearAll, kShow, kNotes, kUndo, kRedo };
 
 // What changed since the front end last drew the room.
 struct PlayChanges {
@@ -33,7 +34,8 @@ struct PlayChanges {
   bool borders = false;
   // Which of the controls are enabled, and whether notes mode is on.
   bool controls = false;
-  // The Options menu's marks: the next size, the area borders.
+  // The Options menu's marks: the next size, the area borders, one solution
+  // only.
   bool marks = false;
 
   bool Any() const;
@@ -57,6 +59,14 @@ class PlayView {
   virtual void Say(const std::string& text) = 0;
   // Open `address` in the player's browser.
   virtual void OpenAddress(const std::string& address) = 0;
+
+  // Where the focus is now, as far as the room asks (Undo and Redo move it
+  // or speak by it): on cell (row, col), on Undo, on Redo, or elsewhere.
+  struct Focus {
+    enum class On { kElsewhere, kCell, kUndo, kRedo } on = On::kElsewhere;
+    int row = -1, col = -1;
+  };
+  virtual Focus FocusNow() const = 0;
 
  protected:
   ~PlayView() = default;
@@ -90,6 +100,12 @@ class PlayRoom {
   // reports its state here, so that the control and the mode cannot differ
   // and setting the control from the mode does nothing more.
   void SetNotesMode(bool on);
+  // Takes back the last step of play, or does it again: a number written
+  // or rewritten (with the notes it took away), Clear, Clear all, a note
+  // toggled. The step's cell becomes the highlighted selection; a screen
+  // reader hears it (see Arrive). Nothing on a judged board.
+  void btUndoClick();
+  void btRedoClick();
   // The size items: the size of the next New, 4 to 6.
   void SetNextSize(int size);
   void mOptionsSize4Click() { SetNextSize(4); }
@@ -97,6 +113,9 @@ class PlayRoom {
   void mOptionsSize6Click() { SetNextSize(6); }
   // Options > Area borders: on, a band along every edge between two areas.
   void mOptionsBordersClick();
+  // Options > One solution only: from the next New on, only puzzles whose
+  // clues allow one solution, or again any.
+  void mOptionsOneSolutionClick();
   void mHelpCopyrightClick();
   void mHelpWebsiteClick();
   void mHelpAboutClick();
@@ -115,6 +134,8 @@ class PlayRoom {
   std::string Text(int r, int c) const;
   // What a screen reader hears of the cell's value: the number, or "empty".
   std::string ValueText(int r, int c) const;
+  // What the cell holds: its number, its notes ("notes 2 5"), or "empty".
+  std::string HoldsText(int r, int c) const;
   // What the notes of an empty cell add to its name: ", notes 2 5"; nothing
   // for a cell with a number or without notes.
   std::string NotesSuffix(int r, int c) const;
@@ -136,6 +157,7 @@ class PlayRoom {
   std::int32_t iSelRow = -1;   // selected cell, or -1 / -1 for none
   std::int32_t iSelCol = -1;
   bool bAreaBorders = false;   // Options > Area borders
+  bool bOneSolution = false;   // Options > One solution only; off at every start
   IntTable aSolution{};
   IntTable aAreas{};
   TResults aResults;
@@ -160,6 +182,32 @@ class PlayRoom {
   // shows them to the front end once the outermost has finished.
   class Batch;
 
+  // The player's numbers and notes, as a step of play changes them.
+  struct Board {
+    IntTable numbers{};
+    Table<unsigned> notes{};
+    friend bool operator==(const Board&, const Board&) = default;
+  };
+  // One step of play: the board before and after it, and its cell (-1 for
+  // Clear all, which has none).
+  struct Step {
+    Board before, after;
+    int row = -1, col = -1;
+  };
+
+  Board Snapshot() const { return {numbers, notes}; }
+  // Keeps what a handler changed since `before` as a step, unless it
+  // changed nothing; a new step drops what could be redone.
+  void Record(const Board& before, int row, int col);
+  // Puts `board` on the board, marking the cells that change.
+  void Restore(const Board& board);
+  // After Undo or Redo of `step`: its cell selected and highlighted (even if
+  // it was), and heard: with the focus on another cell, the focus moves to
+  // it; on that cell, what it now holds is said; on Undo or Redo, which keep
+  // it, its name and what it holds. Clear all selects nothing and says
+  // `clearAllText`.
+  void Arrive(const Step& step, const PlayView::Focus& focus, const char* clearAllText);
+
   void NewPuzzle(bool announce);
   // Selects or deselects the clicked cell: a highlighted cell goes back to
   // its normal look and leaves nothing selected; any other cell becomes the
@@ -183,6 +231,7 @@ class PlayRoom {
   AheadMaker* ahead_;
   Phase phase_ = Phase::kInPlay;
   bool boxOpen_ = false;
+  std::vector<Step> undo_, redo_;
   std::function<void()> afterBox_;
   int depth_ = 0;
   PlayChanges pending_;

@@ -9,8 +9,12 @@ namespace numcage {
 
 class ThreadAhead final : public AheadMaker {
  public:
-  void Prepare(int size, const RandomSource& source) override { worker.Prepare(size, source); }
-  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override { return worker.Take(size, source, puzzle); }
+  void Prepare(int size, bool oneSolution, const RandomSource& source) override {
+    worker.Prepare(size, source, oneSolution);
+  }
+  bool Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) override {
+    return worker.Take(size, source, puzzle, oneSolution);
+  }
 
   PuzzleAhead worker;
 };

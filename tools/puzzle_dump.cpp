@@ -13,7 +13,7 @@ namespace numcage::tools {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: puzzle-dump --size N --seed S [--count K]";
+constexpr std::string_view kUsage = "usage: puzzle-dump --size N --seed S [--count K] [--one-solution]";
 
 std::optional<std::uint64_t> ParseNumber(std::string_view text) {
   std::uint64_t value = 0;
@@ -26,14 +26,20 @@ struct Options {
   int size = 0;
   std::uint32_t seed = 0;
   std::uint64_t count = 1;
+  bool oneSolution = false;
 };
 
 // Returns the options, or sets `error` to the one-line message.
 std::optional<Options> ParseOptions(std::span<const std::string_view> args, std::string& error) {
   Options options;
   bool haveSize = false, haveSeed = false;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view name = args[i];
+    // The one argument that takes no value.
+    if (name == "--one-solution") {
+      options.oneSolution = true;
+      continue;
+    }
     if (name != "--size" && name != "--seed" && name != "--count") {
       error = "puzzle-dump: unknown argument '" + std::string(name) + "'; " + std::string(kUsage);
       return std::nullopt;
@@ -42,7 +48,7 @@ std::optional<Options> ParseOptions(std::span<const std::string_view> args, std:
       error = "puzzle-dump: " + std::string(name) + " needs a value";
       return std::nullopt;
     }
-    const std::string_view text = args[i + 1];
+    const std::string_view text = args[++i];
     const std::string range = name == "--size"   ? "must be 4, 5 or 6"
                               : name == "--seed" ? "must lie in 0..4294967295"
                                                  : "must lie in 1..18446744073709551615";
@@ -96,19 +102,17 @@ int RunPuzzleDump(std::span<const std::string_view> args, std::ostream& out, std
   const int n = options->size;
   const auto un = static_cast<std::size_t>(n);
   RandomSource random(options->seed);
-  IntTable solution{}, areas{};
-  TResults results;
-  AreaCounts counts;
+  MadePuzzle made;
   for (std::uint64_t k = 1; k <= options->count; ++k) {
-    MakePuzzle(n, solution, areas, results, random, kProgramStages, &counts);
+    MakeNewPuzzle(n, options->oneSolution, made, random);
     out << "puzzle " << k << "\nsolution\n";
-    for (int r = 0; r < n; ++r) PrintRow(out, solution[r], un);
+    for (int r = 0; r < n; ++r) PrintRow(out, made.solution[r], un);
     out << "areas\n";
-    for (int r = 0; r < n; ++r) PrintRow(out, areas[r], un);
+    for (int r = 0; r < n; ++r) PrintRow(out, made.areas[r], un);
     out << "counts ";
-    PrintRow(out, counts, counts.size());
+    PrintRow(out, made.counts, made.counts.size());
     out << "clues";
-    for (const TResult& res : results) out << ' ' << res.Value << res.Operation;
+    for (const TResult& res : made.results) out << ' ' << res.Value << res.Operation;
     out << '\n';
     // A failed write (a full disk, a closed output, a reader that has gone)
     // ends the run: nobody reads the rest.

@@ -1,5 +1,6 @@
-// puzzle-dump: prints the puzzles that consecutive New commands at one size
-// make from one seeded random source, for inspecting the generator.
+// puzzle-dump: prints the puzzles that consecutive New commands at one size,
+// with or without "one solution only", make from one seeded random source,
+// for inspecting the generator.
 #pragma once
 
 #include <ostream>

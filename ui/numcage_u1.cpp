@@ -83,6 +83,7 @@ void TfNumcage::Show(const PlayChanges& changes) {
     btDone->setEnabled(room.Enabled(Control::kDone));
     btClearAll->setEnabled(room.Enabled(Control::kClearAll));
     btShow->setEnabled(room.Enabled(Control::kShow));
+    btNotes->setChecked(room.bNotes);
   }
   if (changes.marks) ShowMarks();
 }
@@ -118,6 +119,10 @@ void TfNumcage::ShowCell(int r, int c) {
   laGrids[r][c]->setFontColor(room.Ink(r, c));
   laClues[r][c]->setFontColor(room.Ink(r, c));
   laGrids[r][c]->setCaption(ToQString(room.Text(r, c)));
+  shGrids[r][c]->setNotes(room.numbers[r][c] ? 0 : room.notes[r][c]);
+  // The name tells the notes of an empty cell; its value, the number.
+  const QString name = ToQString(room.names[r][c] + room.NotesSuffix(r, c));
+  if (laGrids[r][c]->accessibleName() != name) laGrids[r][c]->setAccessibleName(name);
 }
 
 void TfNumcage::ShowAreaBorders() {
@@ -139,6 +144,7 @@ void TfNumcage::ShowMarks() {
   mOptionsSize5->setChecked(room.iNextSize == 5);
   mOptionsSize6->setChecked(room.iNextSize == 6);
   mOptionsBorders->setChecked(room.bAreaBorders);
+  mOptionsOneSolution->setChecked(room.bOneSolution);
 }
 
 void TfNumcage::OpenBox(const std::string& title, const std::string& text) {
@@ -157,6 +163,14 @@ void TfNumcage::Say(const std::string& text) { announcer_->say(ToQString(text));
 void TfNumcage::OpenAddress(const std::string& address) {
   // A desktop without a browser is no error of the game's: ignore the result.
   (void)shell_.OpenAddress(QUrl(ToQString(address)));
+}
+
+PlayView::Focus TfNumcage::FocusNow() const {
+  QWidget* focus = QApplication::focusWidget();
+  for (int r = 0; r < kMaxSize; ++r)
+    for (int c = 0; c < kMaxSize; ++c)
+      if (focus == laGrids[r][c]) return {Focus::On::kCell, r, c};
+  return {};
 }
 
 void TfNumcage::mPuzzleExitClick() { close(); }

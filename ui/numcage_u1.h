@@ -76,11 +76,14 @@ class TfNumcage : public QMainWindow, private PlayView {
   QPushButton *bt1 = nullptr, *bt2 = nullptr, *bt3 = nullptr, *bt4 = nullptr, *bt5 = nullptr, *bt6 = nullptr;
   QPushButton* btClear = nullptr;
   QPushButton* btClearAll = nullptr;
+  // Checkable: down while notes mode is on.
+  QPushButton* btNotes = nullptr;
   TLabel* laResult = nullptr;
   QMenu *mPuzzle = nullptr, *mOptions = nullptr, *mOptionsSize = nullptr, *mHelp = nullptr;
   QAction *mPuzzleNew = nullptr, *mPuzzleExit = nullptr;
   QAction *mOptionsSize4 = nullptr, *mOptionsSize5 = nullptr, *mOptionsSize6 = nullptr;
   QAction* mOptionsBorders = nullptr;
+  QAction* mOptionsOneSolution = nullptr;
   QAction *mHelpCopyright = nullptr, *mHelpWebsite = nullptr, *MenuItem1 = nullptr, *mHelpAbout = nullptr;
 
  private:
@@ -91,6 +94,7 @@ class TfNumcage : public QMainWindow, private PlayView {
   void FocusControl(Control control) override;
   void Say(const std::string& text) override;
   void OpenAddress(const std::string& address) override;
+  Focus FocusNow() const override;
 
   void BuildLayout();
   void BuildMenu();
@@ -100,8 +104,10 @@ class TfNumcage : public QMainWindow, private PlayView {
   // Moves the focus to the first enabled control of the Tab order, or the
   // last one when `last`: on a judged board, Done and Clear all are not.
   void FocusTabStop(bool last);
-  // Done, 1 to 6, Clear and Clear all: the Tab stops in their order.
-  std::array<QPushButton*, 9> TabOrder() const { return {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll}; }
+  // Done, 1 to 6, Clear, Clear all and Notes: the Tab stops in their order.
+  std::array<QPushButton*, 10> TabOrder() const {
+    return {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll, btNotes};
+  }
   // The board of a new puzzle: its cells on or off the board, their names
   // and clues.
   void ShowBoard();

@@ -7,6 +7,7 @@
 
 #include "front/area_edges.h"
 #include "front/layout.h"
+#include "ui/qt_text.h"
 
 
 namespace numcage {
@@ -54,13 +55,25 @@ void TShape::paintEvent(QPaintEvent*) {
   const QRect area = DevicePixels(painter, rect());
   painter.fillRect(area, Qt::black);
   painter.fillRect(area.adjusted(line, line, -line, -line), ToQColor(brushColor_));
+  const QColor ink = brushColor_ == clBlack ? Qt::white : Qt::black;
+  if (notes_) {
+    painter.setPen(ink);
+    painter.setFont(PixelFont(font(), layout::kNoteFontPixels));
+    for (int k = 1; k <= kMaxSize; ++k)
+      if (notes_ & (1u << k)) painter.drawText(ToQRect(layout::NoteBox(k)), Qt::AlignCenter, QString::number(k));
+  }
   if (!bands_) return;
   const int band = std::max(layout::kAreaBand, qRound(layout::kAreaBand * devicePixelRatioF()));
-  const QColor ink = brushColor_ == clBlack ? Qt::white : Qt::black;
   if (bands_ & kSideTop) painter.fillRect(QRect(area.left(), area.top(), area.width(), band), ink);
   if (bands_ & kSideBottom) painter.fillRect(QRect(area.left(), area.bottom() + 1 - band, area.width(), band), ink);
   if (bands_ & kSideLeft) painter.fillRect(QRect(area.left(), area.top(), band, area.height()), ink);
   if (bands_ & kSideRight) painter.fillRect(QRect(area.right() + 1 - band, area.top(), band, area.height()), ink);
+}
+
+void TShape::setNotes(unsigned notes) {
+  if (notes == notes_) return;
+  notes_ = notes;
+  update();
 }
 
 void TShape::setBands(std::uint8_t sides) {

@@ -41,6 +41,10 @@ class TShape : public QWidget {
   // The sides with a band, as CellSide bits; 0 for none.
   void setBands(std::uint8_t sides);
   std::uint8_t bands() const { return bands_; }
+  // The notes drawn over the fill, bit k for note k at its own place; 0 for
+  // none. A cell with a number shows none.
+  void setNotes(unsigned notes);
+  unsigned notes() const { return notes_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,6 +52,7 @@ class TShape : public QWidget {
  private:
   TColor brushColor_ = clWhite;
   std::uint8_t bands_ = 0;
+  unsigned notes_ = 0;
 };
 
 // A menu bar whose height is a whole number of device pixels at the screen's

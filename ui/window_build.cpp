@@ -131,6 +131,19 @@ void TfNumcage::BuildLayout() {
   }
   btClear = makeButton("btClear", ToQRect(kClear), captions::kClear, [this] { room.btClearClick(); });
   btClearAll = makeButton("btClearAll", ToQRect(kClearAll), captions::kClearAll, [this] { room.btClearAllClick(); });
+  btNotes = new QPushButton(captions::kNotes, client);
+  btNotes->setObjectName("btNotes");
+  btNotes->setGeometry(ToQRect(kNotes));
+  btNotes->setAutoDefault(false);
+  btNotes->setFocusPolicy(Qt::StrongFocus);
+  btNotes->setCheckable(true);
+  // The button shows the mode. Its toggle (a click, Space, or the
+  // accessibility bus's "toggle", which sends no clicked) sets the mode to
+  // its state; where the room takes no command, the state goes back.
+  connect(btNotes, &QPushButton::toggled, this, [this](bool on) {
+    if (!QApplication::activeModalWidget()) room.SetNotesMode(on);
+    if (btNotes->isChecked() != room.bNotes) btNotes->setChecked(room.bNotes);
+  });
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");
@@ -187,6 +200,9 @@ void TfNumcage::BuildMenu() {
   mOptionsSize6 = addSizeItem("mOptionsSize6", ToQString(captions::SizeItem(6)), [this] { room.mOptionsSize6Click(); });
   mOptionsBorders = addItem(mOptions, "mOptionsBorders", captions::kAreaBorders, [this] { room.mOptionsBordersClick(); });
   mOptionsBorders->setCheckable(true);
+  mOptionsOneSolution =
+      addItem(mOptions, "mOptionsOneSolution", captions::kOneSolutionOnly, [this] { room.mOptionsOneSolutionClick(); });
+  mOptionsOneSolution->setCheckable(true);
   mHelp = addMenu(bar, "mHelp", captions::kHelpMenu);
   mHelpCopyright = addItem(mHelp, "mHelpCopyright", captions::kCopyright, [this] { room.mHelpCopyrightClick(); });
   mHelpWebsite = addItem(mHelp, "mHelpWebsite", captions::kWebsite, [this] { room.mHelpWebsiteClick(); });

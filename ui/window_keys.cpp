@@ -28,6 +28,7 @@ keys::Key KeyOf(int qtKey, int& digit) {
     case Qt::Key_Up: return keys::Key::kUp;
     case Qt::Key_Down: return keys::Key::kDown;
     case Qt::Key_F10: return keys::Key::kF10;
+    case Qt::Key_N: return keys::Key::kN;
     case Qt::Key_Tab: return keys::Key::kTab;
     case Qt::Key_Backtab: return keys::Key::kBacktab;
     default: return keys::Key::kOther;

@@ -32,6 +32,7 @@ std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, 
   return game->KeyDown(key, shift, control, alt, meta, onCell);
 }
 void CloseBox() { game->CloseBox(); }
+void FocusIs(const std::string& id) { game->FocusIs(id); }
 std::string AheadJob() { return game->AheadJob(); }
 void OfferAhead(const std::string& answer) { game->OfferAhead(answer); }
 bool HasAhead() { return game->HasAhead(); }
@@ -46,6 +47,7 @@ EMSCRIPTEN_BINDINGS(numcage) {
   emscripten::function("clickCell", &ClickCell);
   emscripten::function("keyDown", &KeyDown);
   emscripten::function("closeBox", &CloseBox);
+  emscripten::function("focusIs", &FocusIs);
   emscripten::function("aheadJob", &AheadJob);
   emscripten::function("offerAhead", &OfferAhead);
   emscripten::function("hasAhead", &HasAhead);

@@ -64,19 +64,22 @@ class Words {
 
 }  // namespace
 
-std::string AheadJob(int size, const RandomSource& source) { return std::to_string(size) + " " + Hex(source); }
+std::string AheadJob(int size, const RandomSource& source, bool oneSolution) {
+  return std::to_string(size) + (oneSolution ? " 1 " : " 0 ") + Hex(source);
+}
 
 std::string MakeAhead(const std::string& job) {
   Words in(job);
-  int size = 0;
+  int size = 0, oneSolution = 0;
   std::string hex;
   RandomSource from;
-  if (!in.Number(size) || !in.Word(hex) || !IsValidSize(size) || !FromHex(hex, from)) return {};
+  if (!in.Number(size) || !in.Number(oneSolution) || !in.Word(hex) || !IsValidSize(size) || oneSolution < 0 ||
+      oneSolution > 1 || !FromHex(hex, from))
+    return {};
   RandomSource after = from;
   MadePuzzle made;
-  made.size = size;
-  MakePuzzle(size, made.solution, made.areas, made.results, after, kProgramStages, &made.counts);
-  std::string out = std::to_string(size) + " " + hex + " " + Hex(after);
+  MakeNewPuzzle(size, oneSolution == 1, made, after);
+  std::string out = std::to_string(size) + " " + std::to_string(oneSolution) + " " + hex + " " + Hex(after);
   auto put = [&out](long long v) { out.append(" ").append(std::to_string(v)); };
   for (const IntTable* table : {&made.solution, &made.areas})
     for (const auto& row : *table)
@@ -95,9 +98,12 @@ std::optional<AheadPuzzle> ReadAhead(const std::string& answer) {
   Words in(answer);
   AheadPuzzle ahead;
   std::string from, after;
-  if (!in.Number(ahead.puzzle.size) || !in.Word(from) || !in.Word(after) || !IsValidSize(ahead.puzzle.size) ||
-      !FromHex(from, ahead.from) || !FromHex(after, ahead.after))
+  int oneSolution = 0;
+  if (!in.Number(ahead.puzzle.size) || !in.Number(oneSolution) || !in.Word(from) || !in.Word(after) ||
+      !IsValidSize(ahead.puzzle.size) || oneSolution < 0 || oneSolution > 1 || !FromHex(from, ahead.from) ||
+      !FromHex(after, ahead.after))
     return std::nullopt;
+  ahead.oneSolution = oneSolution == 1;
   for (IntTable* table : {&ahead.puzzle.solution, &ahead.puzzle.areas})
     for (auto& row : *table)
       for (std::int32_t& v : row)

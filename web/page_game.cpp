@@ -18,18 +18,19 @@ using json::Member;
 using json::Object;
 using json::Str;
 
-void PageAhead::Prepare(int size, const RandomSource& source) {
-  std::string job = web::AheadJob(size, source);
+void PageAhead::Prepare(int size, bool oneSolution, const RandomSource& source) {
+  std::string job = web::AheadJob(size, source, oneSolution);
   if (job == job_) return;
   job_ = std::move(job);
   size_ = size;
+  oneSolution_ = oneSolution;
   from_ = source;
   ++serial_;
   if (!Has()) made_.reset();
 }
 
-bool PageAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
-  if (!made_ || made_->puzzle.size != size || !(made_->from == source)) return false;
+bool PageAhead::Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) {
+  if (!made_ || made_->puzzle.size != size || made_->oneSolution != oneSolution || !(made_->from == source)) return false;
   puzzle = std::move(made_->puzzle);
   source = made_->after;
   made_.reset();
@@ -38,10 +39,13 @@ bool PageAhead::Take(int size, RandomSource& source, MadePuzzle& puzzle) {
 
 void PageAhead::Offer(const std::string& answer) {
   std::optional<AheadPuzzle> offered = ReadAhead(answer);
-  if (offered && offered->puzzle.size == size_ && offered->from == from_) made_ = std::move(offered);
+  if (offered && offered->puzzle.size == size_ && offered->oneSolution == oneSolution_ && offered->from == from_)
+    made_ = std::move(offered);
 }
 
-bool PageAhead::Has() const { return made_ && made_->puzzle.size == size_ && made_->from == from_; }
+bool PageAhead::Has() const {
+  return made_ && made_->puzzle.size == size_ && made_->oneSolution == oneSolution_ && made_->from == from_;
+}
 
 PageGame::PageGame(std::uint32_t seed) { room.FormCreate(seed); }
 
@@ -53,6 +57,7 @@ void PageGame::Command(const std::string& id) {
   if (id == "btClearAll") return room.btClearAllClick();
   if (id == "btNotes") return room.btNotesClick();
   if (id == "mOptionsBorders") return room.mOptionsBordersClick();
+  if (id == "mOptionsOneSolution") return room.mOptionsOneSolutionClick();
   if (id == "mHelpCopyright") return room.mHelpCopyrightClick();
   if (id == "mHelpWebsite") return room.mHelpWebsiteClick();
   if (id == "mHelpAbout") return room.mHelpAboutClick();
@@ -121,6 +126,15 @@ void PageGame::OpenAddress(const std::string& address) {
   ++addressSerial_;
 }
 
+PlayView::Focus PageGame::FocusNow() const {
+  using On = Focus::On;
+  if (focused_ == "btUndo") return {On::kUndo};
+  if (focused_ == "btRedo") return {On::kRedo};
+  if (focused_.size() == 8 && focused_.compare(0, 6, "laGrid") == 0)
+    return {On::kCell, focused_[6] - '0', focused_[7] - '0'};
+  return {};
+}
+
 void PageGame::RequestFocus(const std::string& target) {
   focus_ = target;
   ++focusSerial_;
@@ -142,18 +156,19 @@ std::string PageGame::State() const {
   for (int r = 0; r < n; ++r) {
     cells.append(r ? ",[" : "[");
     for (int c = 0; c < n; ++c) {
-      const bool black = room.highlighted[r][c];
       // An empty cell's notes, ascending: "25".
       std::string notes;
       for (int k = 1; k <= kMaxSize; ++k)
         if (!room.numbers[r][c] && room.HasNote(r, c, k)) notes += static_cast<char>('0' + k);
+      const CellBorder border =
+          CellBorders(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0, room.highlighted[r][c]);
       cells.append(c ? "," : "")
           .append(Object({Member("text", Str(room.Text(r, c))), Member("clue", Str(room.clues[r][c])),
                           Member("label", Str(room.NameAndValue(r, c))), Member("fill", Str(Hex(room.Fill(r, c)))),
                           Member("ink", Str(Hex(room.Ink(r, c)))), Member("notes", Str(notes)),
                           Member("selected", Bool(r == room.iSelRow && c == room.iSelCol)),
-                          Member("shadow", Str(CellShadow(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0,
-                                                          black)))}));
+                          Member("highlighted", Bool(room.highlighted[r][c])),
+                          Member("borderWidth", Str(border.width)), Member("borderColour", Str(border.colour))}));
     }
     cells.append("]");
   }
@@ -166,7 +181,7 @@ std::string PageGame::State() const {
                  Member("btClearAll", Bool(room.Enabled(Control::kClearAll))),
                  Member("btShow", Bool(room.Enabled(Control::kShow))), Member("notes", Bool(room.bNotes)),
                  Member("nextSize", std::to_string(room.iNextSize)),
-                 Member("borders", Bool(room.bAreaBorders)),
+                 Member("borders", Bool(room.bAreaBorders)), Member("oneSolution", Bool(room.bOneSolution)),
                  Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
                  Member("saidSerial", std::to_string(saidSerial_)), Member("box", box), Member("focus", Str(focus_)),
                  Member("focusSerial", std::to_string(focusSerial_)), Member("address", Str(address_)),
@@ -205,7 +220,8 @@ std::string PageLayout() {
       menu("mPuzzle", captions::kPuzzleMenu, {item("mPuzzleNew", captions::kNew, "item")}),
       menu("mOptions", captions::kOptionsMenu,
            {menu("mOptionsSize", captions::kPuzzleSize, sizes),
-            item("mOptionsBorders", captions::kAreaBorders, "check")}),
+            item("mOptionsBorders", captions::kAreaBorders, "check"),
+            item("mOptionsOneSolution", captions::kOneSolutionOnly, "check")}),
       menu("mHelp", captions::kHelpMenu,
            {item("mHelpCopyright", captions::kCopyright, "item"), item("mHelpWebsite", captions::kWebsite, "item"),
             item("MenuItem1", "", "separator"), item("mHelpAbout", captions::kAbout, "item")}),
@@ -233,6 +249,7 @@ std::string PageLayout() {
                  Member("rules", strings(RulesLines())), Member("help", strings(HelpLines())),
                  Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
+                 Member("clueFont", std::to_string(layout::kSmallFontPixels)),
                  Member("notes", notes),
                  Member("style", Str(StyleSheet()))});
 }

@@ -18,8 +18,8 @@ namespace numcage::web {
 // page offers back from the worker.
 class PageAhead final : public AheadMaker {
  public:
-  void Prepare(int size, const RandomSource& source) override;
-  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override;
+  void Prepare(int size, bool oneSolution, const RandomSource& source) override;
+  bool Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) override;
 
   // The worker's answer. Kept when it is the puzzle the last Prepare asked
   // for, dropped otherwise.
@@ -31,6 +31,7 @@ class PageAhead final : public AheadMaker {
 
  private:
   int size_ = 0;
+  bool oneSolution_ = false;
   RandomSource from_;
   std::optional<AheadPuzzle> made_;
   std::string job_;
@@ -56,6 +57,9 @@ class PageGame final : private PlayView {
   std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell);
   // The open box's OK, Return or Escape.
   void CloseBox() { room.CloseBox(); }
+  // Which element has the focus now, by its id ("laGrid12", "btUndo", or
+  // anything else), told before each event that Undo or Redo may follow.
+  void FocusIs(const std::string& id) { focused_ = id; }
 
   // The puzzle the next New will make, for the page's worker to make ahead:
   // its job changes after every New and size item, as State's "aheadSerial"
@@ -81,8 +85,10 @@ class PageGame final : private PlayView {
   void FocusControl(Control control) override;
   void Say(const std::string& text) override;
   void OpenAddress(const std::string& address) override;
+  Focus FocusNow() const override;
   void RequestFocus(const std::string& target);
 
+  std::string focused_;
   // The open box, until the room hears it closed.
   std::string boxTitle_, boxText_;
   std::string said_;
@@ -100,8 +106,8 @@ std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock)
 // The page's fixed parts as JSON: title, heading, rules and help texts, the
 // buttons in their Tab order (a "toggle" is pressed while State's "notes"
 // is true), the menus, the board's and rows' names, the box's button, the
-// notes' boxes (left, top, width, height, note 1 first) in a cell of "view"
-// pixels, and the style sheet.
+// clues' font size in pixels, the notes' boxes (left, top, width, height,
+// note 1 first) in a cell of "view" pixels, and the style sheet.
 std::string PageLayout();
 
 }  // namespace numcage::web

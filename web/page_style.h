@@ -19,9 +19,14 @@ inline constexpr int kNarrowButtonHeight = 44;
 // The style sheet of the whole page.
 std::string StyleSheet();
 
-// A cell's CSS box-shadow: its one-pixel outline, and with the area borders
-// on a band along each of `sides` (front/area_edges.h), white on the black
-// of a selected cell.
-std::string CellShadow(std::uint8_t sides, bool selected);
+// A cell's CSS border, as the desktop windows draw it: a one-pixel black
+// outline, and with the area borders on a band of layout::kAreaBand along
+// each of `sides` (front/area_edges.h), white on the black of a highlighted
+// cell. Borders, not shadows, as forced colours keep borders and drop
+// shadows. `width` and `colour` list the sides top, right, bottom, left.
+struct CellBorder {
+  std::string width, colour;
+};
+CellBorder CellBorders(std::uint8_t sides, bool highlighted);
 
 }  // namespace numcage::web

@@ -33,6 +33,7 @@ void NumcageWindow::Show(const PlayChanges& changes) {
     for (int n = kMinSize; n <= kMaxSize; ++n)
       CheckMenuItem(menu_, SizeItemId(n), MF_BYCOMMAND | (n == room_.iNextSize ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menu_, kIdBorders, MF_BYCOMMAND | (room_.bAreaBorders ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu_, kIdOneSolution, MF_BYCOMMAND | (room_.bOneSolution ? MF_CHECKED : MF_UNCHECKED));
   }
   for (int r = 0; r < room_.iSize; ++r)
     for (int c = 0; c < room_.iSize; ++c)
@@ -98,6 +99,13 @@ void NumcageWindow::OpenAddress(const std::string& address) {
   ShellExecuteW(window_, L"open", Wide(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
+PlayView::Focus NumcageWindow::FocusNow() const {
+  HWND focus = GetFocus();
+  if (!OnCell(focus)) return {};
+  const int id = GetDlgCtrlID(focus) - kIdCell;
+  return {Focus::On::kCell, id / kMaxSize, id % kMaxSize};
+}
+
 void NumcageWindow::Command(int id) {
   switch (id) {
     case kIdNew: return room_.mPuzzleNewClick();
@@ -106,6 +114,7 @@ void NumcageWindow::Command(int id) {
     case kIdSize5:
     case kIdSize6: return room_.SetNextSize(id - kIdSize4 + kMinSize);
     case kIdBorders: return room_.mOptionsBordersClick();
+    case kIdOneSolution: return room_.mOptionsOneSolutionClick();
     case kIdCopyright: return room_.mHelpCopyrightClick();
     case kIdWebsite: return room_.mHelpWebsiteClick();
     case kIdAbout: return room_.mHelpAboutClick();

@@ -25,6 +25,7 @@ enum Id : int {
   kIdSize5,
   kIdSize6,
   kIdBorders,
+  kIdOneSolution,
   kIdCopyright,
   kIdWebsite,
   kIdAbout,
@@ -85,6 +86,7 @@ class NumcageWindow final : private PlayView {
   // names and the controls.
   void Say(const std::string&) override {}
   void OpenAddress(const std::string& address) override;
+  Focus FocusNow() const override;
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK CellProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

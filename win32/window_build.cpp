@@ -101,6 +101,7 @@ void NumcageWindow::BuildMenu() {
   HMENU options = CreatePopupMenu();
   AppendMenuW(options, MF_POPUP, reinterpret_cast<UINT_PTR>(sizes), Wide(captions::kPuzzleSize).c_str());
   item(options, kIdBorders, captions::kAreaBorders);
+  item(options, kIdOneSolution, captions::kOneSolutionOnly);
   HMENU help = CreatePopupMenu();
   item(help, kIdCopyright, captions::kCopyright);
   item(help, kIdWebsite, captions::kWebsite);

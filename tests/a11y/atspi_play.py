@@ -3,9 +3,11 @@
     atspi_play.py PROGRAM by-ear PUZZLES
         Through the desktop's accessibility bus (AT-SPI) alone, as a screen
         reader: chooses 4 x 4 from the Options menu, and for each of PUZZLES
-        new puzzles hears every cell's name, works out the areas and clues
-        from what it heard, solves the puzzle, enters the solution with press
-        actions, presses "Done" and hears the success text.
+        new puzzles hears every cell's name (and, in the first, notes
+        written by the Notes button's toggle and heard in a cell's name),
+        works out the areas and clues from what it heard, solves the puzzle,
+        enters the solution with press actions, presses "Done" and hears
+        the success text.
 
     atspi_play.py PROGRAM keys
         With key events alone (xdotool key, no pointer): reads the board from
@@ -161,12 +163,33 @@ class Game:
             fail("the game did not end")
 
 
-def press(node):
+def press(node, verb="press"):
     action = node.queryAction()
     names = [action.getName(i).lower() for i in range(action.nActions)]
-    if "press" not in names:
-        fail("%r has no press action, only %s" % (node.name, names))
-    action.doAction(names.index("press"))
+    if verb not in names:
+        fail("%r has no %s action, only %s" % (node.name, verb, names))
+    action.doAction(names.index(verb))
+
+
+def hear_notes(game, cell):
+    """Notes mode by the Notes button's own two-state action, notes written
+    into `cell` and heard in its name, then taken away again."""
+    notes = next((n for n in descendants(game.frame) if n.name == "Notes"), None)
+    if notes is None:
+        fail("no Notes button")
+    plain = cell.name
+    press(notes, "toggle")
+    if not wait_for(lambda: notes.getState().contains(pyatspi.STATE_CHECKED)):
+        fail("Notes' toggle action did not turn notes mode on")
+    press(cell)
+    for digit, heard in (("2", ", notes 2"), ("5", ", notes 2 5"), ("2", ", notes 5"), ("5", "")):
+        press(game.button(digit))
+        if not wait_for(lambda: cell.name == plain + heard):
+            fail("after note %s the cell is called %r" % (digit, cell.name))
+    press(notes, "toggle")
+    if not wait_for(lambda: not notes.getState().contains(pyatspi.STATE_CHECKED)):
+        fail("Notes' toggle action did not turn notes mode off")
+    press(cell)
 
 
 def hear_board(game):
@@ -194,6 +217,8 @@ def play_by_ear(game, puzzles):
         if not wait_for(lambda: len(game.cells()) == 16):
             fail("New did not give a 4 x 4 board")
         n, areas, cells = hear_board(game)
+        if number == 0:
+            hear_notes(game, cells[(1, 1)])
         grid = by_ear.solve(n, areas)
         for (r, c), v in sorted(grid.items()):
             cell = cells[(r + 1, c + 1)]

@@ -13,9 +13,9 @@ namespace {
 
 using testing::kSlowSixSeed;
 
-MadePuzzle MadeNow(int n, RandomSource& random) {
-  MadePuzzle p{n, {}, {}, {}, {}};
-  MakePuzzle(n, p.solution, p.areas, p.results, random, kProgramStages, &p.counts);
+MadePuzzle MadeNow(int n, RandomSource& random, bool oneSolution = false) {
+  MadePuzzle p;
+  MakeNewPuzzle(n, oneSolution, p, random);
   return p;
 }
 
@@ -43,19 +43,35 @@ TEST(PuzzleAhead, HandsOverWhatASynchronousNewWouldMake) {
 }
 
 // New's take-or-make: whatever was made ahead, the puzzle and the source
-// state after it are the synchronous New's.
+// state after it are the synchronous New's, with the option or without.
 TEST(PuzzleAhead, NewPuzzleIsWhatASynchronousNewWouldMakeWhateverWasMadeAhead) {
   struct Case {
     const char* name;
     int prepared;  // the size made ahead, 0 for none
+    bool preparedOne, askedOne;  // "one solution only" made ahead, asked of New
   };
-  const Case cases[] = {{"made ahead for this size", 5}, {"made ahead for another size", 4}, {"nothing made ahead", 0}};
+  const Case cases[] = {
+      {"made ahead for this size", 5, false, false},
+      {"made ahead for another size", 4, false, false},
+      {"nothing made ahead", 0, false, false},
+      {"one solution, made ahead so", 5, true, true},
+      {"one solution, made ahead without the option", 5, false, true},
+      {"without the option, made ahead with it", 5, true, false},
+      {"one solution, nothing made ahead", 0, false, true},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PuzzleAhead ahead;
-    RandomSource live(91), twin(91);
-    if (c.prepared) ahead.Prepare(c.prepared, live);
-    ExpectSame(NewPuzzle(5, live, ahead), MadeNow(5, twin));
+    // The two kinds of New give different puzzles from this seed.
+    RandomSource live(92), twin(92);
+    {
+      RandomSource plain(92), one(92);
+      MadeNow(5, plain);
+      MadeNow(5, one, true);
+      ASSERT_FALSE(plain == one) << "the seed's first 5 x 5 puzzle has more than one solution";
+    }
+    if (c.prepared) ahead.Prepare(c.prepared, live, c.preparedOne);
+    ExpectSame(NewPuzzle(5, live, ahead, c.askedOne), MadeNow(5, twin, c.askedOne));
     EXPECT_TRUE(live == twin);
   }
 }
@@ -70,6 +86,8 @@ TEST(PuzzleAhead, NothingFitsAnotherSizeOrAnotherSourceState) {
   EXPECT_FALSE(ahead.Take(5, other, taken));
   EXPECT_TRUE(other == otherBefore);
   EXPECT_FALSE(ahead.Take(4, source, taken));
+  EXPECT_TRUE(source == RandomSource(5));
+  EXPECT_FALSE(ahead.Take(5, source, taken, true)) << "made without \"one solution only\"";
   EXPECT_TRUE(source == RandomSource(5));
   // Still there for the right question.
   EXPECT_TRUE(ahead.Take(5, source, taken));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/board.h"
+#include "tests/counted_apart.h"
 #include "tests/goldens.h"
 
 namespace numcage::tools {
@@ -56,6 +58,81 @@ TEST(PuzzleDump, PrintsEachPuzzleOfOneStream) {
   }
 }
 
+// One printed puzzle: its text without its "puzzle k" line, and the areas
+// and clues read back from it.
+struct PrintedPuzzle {
+  std::string text;
+  IntTable areas{};
+  TResults results;
+};
+
+std::vector<PrintedPuzzle> ReadPuzzles(const std::string& out, int n) {
+  std::vector<PrintedPuzzle> puzzles;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("puzzle ", 0) == 0) {
+      puzzles.emplace_back();
+      continue;
+    }
+    if (puzzles.empty()) return {};
+    PrintedPuzzle& p = puzzles.back();
+    p.text += line + "\n";
+    if (line == "areas") {
+      std::string board;
+      for (int r = 0; r < n && std::getline(in, line); ++r) {
+        board += (r ? " / " : "") + line;
+        p.text += line + "\n";
+      }
+      p.areas = testing::ParseBoard(board);
+    } else if (line.rfind("clues ", 0) == 0) {
+      std::istringstream clues(line.substr(6));
+      for (std::string clue; clues >> clue;) p.results.push_back({clue.back(), std::stoi(clue)});
+    }
+  }
+  return puzzles;
+}
+
+// With --one-solution the tool prints, numbered anew, the puzzles of the
+// plain output that have exactly one solution, by a count written apart
+// from the game's (every Latin square judged at 4 x 4).
+TEST(PuzzleDump, OneSolutionPrintsThePlainPuzzlesOfOneSolution) {
+  struct Case {
+    int n;
+    std::uint32_t seed;
+    int plain, kept;  // puzzles of the plain output read, one-solution puzzles asked for
+  };
+  const Case cases[] = {{4, 1, 80, 8},  {4, 20261222, 80, 8}, {4, 4294967295u, 80, 8}, {5, 7, 40, 6},
+                        {5, 20261222, 40, 6}, {6, 42, 20, 2}, {6, 20261222, 20, 2}, {6, 7, 20, 2}};
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.n), seed = std::to_string(c.seed);
+    SCOPED_TRACE("size " + size + ", seed " + seed);
+    auto solutions = [&](const PrintedPuzzle& p) {
+      return c.n == 4 ? testing::SolutionsByEveryLatinSquare(c.n, p.areas, p.results).size()
+                      : testing::CountInReadingOrder(c.n, p.areas, p.results, 2);
+    };
+    std::vector<std::string> expected;
+    for (const PrintedPuzzle& p : ReadPuzzles(Dump({"--size", size, "--seed", seed, "--count", std::to_string(c.plain)}).out, c.n))
+      if (solutions(p) == 1) expected.push_back(p.text);
+    ASSERT_GE(expected.size(), std::size_t(c.kept)) << "too few plain puzzles read for the case";
+    expected.resize(std::size_t(c.kept));
+
+    const DumpResult run = Dump({"--one-solution", "--size", size, "--seed", seed, "--count", std::to_string(c.kept)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<PrintedPuzzle> printed = ReadPuzzles(run.out, c.n);
+    ASSERT_EQ(printed.size(), std::size_t(c.kept));
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+      SCOPED_TRACE(k + 1);
+      EXPECT_EQ(solutions(printed[k]), 1u);
+      EXPECT_EQ(printed[k].text, expected[k]);
+      EXPECT_NE(run.out.find("puzzle " + std::to_string(k + 1) + "\nsolution\n"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(Dump({"--size", "4", "--seed", "1", "--one-solution", "--count", "3"}).out,
+            Dump({"--one-solution", "--count", "3", "--seed", "1", "--size", "4"}).out)
+      << "the option stands anywhere";
+}
+
 TEST(PuzzleDump, BadArgumentsGiveOneLineAndStatusTwo) {
   const std::vector<std::vector<std::string_view>> cases = {
       {},
@@ -71,6 +148,8 @@ TEST(PuzzleDump, BadArgumentsGiveOneLineAndStatusTwo) {
       {"--size", "5", "--seed", "1", "--count", "0"},
       {"--size", "5", "--seed", "1", "--count", "2x"},
       {"--size", "5", "--seed", "1", "--verbose", "1"},
+      {"--size", "5", "--seed", "1", "--one-solution", "yes"},
+      {"--size", "--one-solution", "--seed", "1"},
   };
   for (const auto& args : cases) {
     std::string joined;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "front/texts.h"
 #include "game/generator.h"
+#include "game/solution_count.h"
 
 namespace numcage {
 namespace {
@@ -30,12 +32,19 @@ class RecordingView final : public PlayView {
     log.push_back("show" + what);
   }
   void OpenBox(const std::string& title, const std::string& text) override { log.push_back("box " + title + ": " + text); }
-  void FocusCell(int row, int col) override { log.push_back("focus " + std::to_string(row) + std::to_string(col)); }
+  void FocusCell(int row, int col) override {
+    log.push_back("focus " + std::to_string(row) + std::to_string(col));
+    focus = {Focus::On::kCell, row, col};
+  }
   void FocusControl(Control control) override {
     log.push_back(control == Control::kShow ? "focus Show" : "focus another control");
   }
   void Say(const std::string& text) override { log.push_back("say " + text); }
   void OpenAddress(const std::string& address) override { log.push_back("open " + address); }
+  Focus FocusNow() const override { return focus; }
+
+  // Where the test says the focus is; the room's focus requests move it.
+  Focus focus;
 
   // What was asked since the last call.
   std::vector<std::string> Take() { return std::exchange(log, {}); }
@@ -134,7 +143,8 @@ TEST_F(PlayRoomTest, NumbersLandInTheSelectedCellAndAreSaid) {
   EXPECT_EQ(room.iSelRow, 2) << "the cell stays the target";
   room.btNumberClick(4);
   room.btClearClick();
-  EXPECT_EQ(view.Take(), (Log{"show 23", "say 6", "show 23", "say 4", "show 23", "say empty"}));
+  EXPECT_EQ(view.Take(), (Log{"show 23 controls", "say 6", "show 23", "say 4", "show 23", "say empty"}))
+      << "the first step enables Undo";
   EXPECT_EQ(room.NameAndValue(2, 3), room.names[2][3] + ", empty");
 }
 
@@ -256,7 +266,7 @@ TEST_F(PlayRoomTest, NotesModeTogglesAndEachDigitTogglesItsNote) {
   room.btNumberClick(2);
   room.btNumberClick(6);
   room.btNumberClick(6);
-  EXPECT_EQ(view.Take(), (Log{"show 22", "say notes 5", "show 22", "say notes 2 5", "show 22", "say notes 2 5 6",
+  EXPECT_EQ(view.Take(), (Log{"show 22 controls", "say notes 5", "show 22", "say notes 2 5", "show 22", "say notes 2 5 6",
                               "show 22", "say notes 2 5"}));
   EXPECT_TRUE(room.highlighted[2][2]) << "a note leaves the cell's look as it was";
   EXPECT_EQ(room.Text(2, 2), "");
@@ -366,24 +376,170 @@ TEST_F(PlayRoomTest, ClearClearAllDoneShowAndNewWithNotes) {
       << "New turns notes mode off without a word of it";
 }
 
+// A cell as a short string: its number, '.' when empty, its notes in
+// brackets: "[25]".
+std::string Cell(const PlayRoom& room, int r, int c) {
+  if (room.numbers[r][c]) return std::to_string(room.numbers[r][c]);
+  if (!room.notes[r][c]) return ".";
+  std::string out = "[";
+  for (int k = 1; k <= 6; ++k)
+    if (room.HasNote(r, c, k)) out += std::to_string(k);
+  return out + "]";
+}
+
+// Steps, undos and redos, each a word: "cRC" a click on cell (R, C), "1" to
+// "6" a number button, "n" Notes, "x" Clear, "X" Clear all, "u" Undo, "r"
+// Redo.
+void Play(PlayRoom& room, const std::string& words) {
+  std::istringstream in(words);
+  std::string word;
+  while (in >> word) {
+    if (word[0] == 'c') room.laGridClick(word[1] - '0', word[2] - '0');
+    else if (word[0] >= '1' && word[0] <= '6') room.btNumberClick(word[0] - '0');
+    else if (word == "n") room.btNotesClick();
+    else if (word == "x") room.btClearClick();
+    else if (word == "X") room.btClearAllClick();
+    else if (word == "u") room.btUndoClick();
+    else if (word == "r") room.btRedoClick();
+    else FAIL() << "no such word: " << word;
+  }
+}
+
+// The first row of a 5 x 5 board, and the cell below its first.
+std::string FirstRow(const PlayRoom& room) {
+  std::string out;
+  for (int c = 0; c < 5; ++c) out += Cell(room, 0, c) + " ";
+  return out + "/ " + Cell(room, 1, 0);
+}
+
+TEST_F(PlayRoomTest, UndoAndRedoTakeBackAndRedoEachStep) {
+  const struct Row {
+    const char* name;
+    const char* words;
+    const char* firstRow;  // then
+    bool undo, redo;       // enabled then
+  } rows[] = {
+      {"nothing to undo at first", "", ". . . . . / .", false, false},
+      {"a number, undone", "c00 3 u", ". . . . . / .", false, true},
+      {"and redone", "c00 3 u r", "3 . . . . / .", true, false},
+      {"a number rewritten, undone to the first", "c00 3 4 u", "3 . . . . / .", true, true},
+      {"two cells, undone one by one", "c00 3 c01 4 u u", ". . . . . / .", false, true},
+      {"two undone, one redone", "c00 3 c01 4 u u r", "3 . . . . / .", true, true},
+      {"a new step drops the redo", "c00 3 c01 4 u c02 5", "3 . 5 . . / .", true, false},
+      {"the same number again is no step", "c00 3 3 u", ". . . . . / .", false, true},
+      {"Clear on an empty cell is no step", "c00 x u", ". . . . . / .", false, false},
+      {"Clear, undone", "c00 3 x u", "3 . . . . / .", true, true},
+      {"Clear all is one step", "c00 3 c01 4 X u", "3 4 . . . / .", true, true},
+      {"Clear all on an empty board is no step", "X u", ". . . . . / .", false, false},
+      {"Clear all, undone and redone", "c00 3 c01 4 X u r", ". . . . . / .", true, false},
+      {"notes toggled, each a step", "n c00 2 5 u", "[2] . . . . / .", true, true},
+      {"notes mode alone is no step", "n n u", ". . . . . / .", false, false},
+      {"a number's notes taken from its row and column, back by one undo",
+       "n c01 3 c10 3 c00 3 n 3 u", "[3] [3] . . . / [3]", true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    room.mPuzzleNewClick();
+    Play(room, row.words);
+    EXPECT_EQ(FirstRow(room), row.firstRow);
+    EXPECT_EQ(room.Enabled(Control::kUndo), row.undo);
+    EXPECT_EQ(room.Enabled(Control::kRedo), row.redo);
+  }
+}
+
+TEST_F(PlayRoomTest, UndoLeavesNotesModeAsItIs) {
+  Play(room, "c00 n 2 n");
+  ASSERT_FALSE(room.bNotes);
+  Play(room, "u");
+  EXPECT_FALSE(room.bNotes);
+  EXPECT_EQ(FirstRow(room), ". . . . . / .");
+}
+
+// The undone cell becomes the highlighted selection, and a screen reader
+// hears it by the focus: moved to it from another cell, what it holds on
+// the cell itself, its name and what it holds on Undo or Redo.
+TEST_F(PlayRoomTest, TheUndoneCellIsSelectedAndHeard) {
+  using On = PlayView::Focus::On;
+  Play(room, "c00 3 c11 4 c22");
+  view.focus = {On::kCell, 2, 2};
+  view.Take();
+  Play(room, "u");
+  EXPECT_EQ(room.iSelRow, 1);
+  EXPECT_TRUE(room.highlighted[1][1] && !room.highlighted[2][2]);
+  EXPECT_EQ(view.Take(), (Log{"show 11 22 selection controls", "focus 11"})) << "from another cell";
+  Play(room, "r");
+  EXPECT_EQ(view.Take(), (Log{"show 11 selection controls", "say 4"})) << "on the cell: what it now holds";
+  EXPECT_TRUE(room.highlighted[1][1]) << "highlighted even where it was";
+  view.focus = {On::kUndo};
+  Play(room, "u");
+  EXPECT_EQ(view.Take(), (Log{"show 11 selection controls", "say " + room.names[1][1] + ", empty"}));
+  Play(room, "u");
+  EXPECT_EQ(view.Take(), (Log{"show 00 11 selection controls", "focus 00"}))
+      << "Undo disabled under the focus: the cell takes it";
+  EXPECT_FALSE(room.Enabled(Control::kUndo));
+  view.focus = {On::kRedo};
+  Play(room, "r");
+  EXPECT_EQ(view.Take().back(), "say " + room.names[0][0] + ", 3");
+  Play(room, "n c03 1 2 c33");
+  view.focus = {On::kCell, 3, 3};
+  view.Take();
+  Play(room, "u");
+  EXPECT_EQ(view.Take().back(), "focus 03");
+  Play(room, "r");
+  EXPECT_EQ(view.Take().back(), "say notes 1 2");
+}
+
+TEST_F(PlayRoomTest, UndoOfClearAllSelectsNothingAndSaysAllCellsBack) {
+  Play(room, "c00 3 c11 4 c22 X");
+  view.Take();
+  Play(room, "u");
+  EXPECT_EQ(room.iSelRow, -1);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) EXPECT_FALSE(room.highlighted[r][c]);
+  EXPECT_EQ(view.Take().back(), std::string("say ") + kAllCellsBackText);
+  EXPECT_EQ(FirstRow(room), "3 . . . . / .");
+  Play(room, "r");
+  EXPECT_EQ(view.Take().back(), std::string("say ") + kClearedAllText);
+}
+
+TEST_F(PlayRoomTest, NothingIsUndoneAfterDoneShowOrNew) {
+  Play(room, "c00 3");
+  room.btDoneClick();
+  EXPECT_FALSE(room.Enabled(Control::kUndo));
+  room.CloseBox();
+  Play(room, "u");
+  EXPECT_EQ(room.Text(0, 0), "3");
+  room.btShowClick();
+  EXPECT_FALSE(room.Enabled(Control::kUndo) || room.Enabled(Control::kRedo));
+  room.mPuzzleNewClick();
+  Play(room, "c00 3 u");
+  room.mPuzzleNewClick();
+  EXPECT_FALSE(room.Enabled(Control::kUndo) || room.Enabled(Control::kRedo)) << "New empties the history";
+  EXPECT_TRUE(room.RunBoardCommand({keys::Command::kUndo}));
+  EXPECT_TRUE(room.RunBoardCommand({keys::Command::kRedo}));
+}
+
 // A maker that has always made the puzzle asked for, and notes what it was
 // asked.
 class ReadyAhead final : public AheadMaker {
  public:
-  void Prepare(int size, const RandomSource& source) override {
+  void Prepare(int size, bool oneSolution, const RandomSource& source) override {
     asked.push_back(size);
+    askedOne.push_back(oneSolution);
     from = source;
-    made.size = size;
-    MakePuzzle(size, made.solution, made.areas, made.results, after = source, kProgramStages, &made.counts);
+    one = oneSolution;
+    MakeNewPuzzle(size, oneSolution, made, after = source);
   }
-  bool Take(int size, RandomSource& source, MadePuzzle& puzzle) override {
-    if (size != made.size || !(source == from)) return false;
+  bool Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) override {
+    if (size != made.size || oneSolution != one || !(source == from)) return false;
     puzzle = made;
     source = after;
     ++taken;
     return true;
   }
   std::vector<int> asked;
+  std::vector<bool> askedOne;
+  bool one = false;
   RandomSource from, after;
   MadePuzzle made;
   int taken = 0;
@@ -405,6 +561,43 @@ TEST(PlayRoom, NewTakesThePuzzleMadeAheadAndAsksForTheNextOne) {
   EXPECT_EQ(room.aSolution, twin.aSolution);
   EXPECT_EQ(room.names, twin.names);
   EXPECT_TRUE(room.random == twin.random) << "the source goes on from the puzzle taken";
+  room.mOptionsOneSolutionClick();
+  EXPECT_EQ(ahead.askedOne.back(), true) << "asked again for the option's puzzle";
+  twin.mOptionsOneSolutionClick();
+  room.mPuzzleNewClick();
+  twin.mPuzzleNewClick();
+  EXPECT_EQ(ahead.taken, 2);
+  EXPECT_EQ(room.aSolution, twin.aSolution);
+}
+
+// With the option, New shows the plain sequence's puzzles that have one
+// solution, in order, the others passed over; without it, every one.
+TEST(PlayRoom, OneSolutionOnlyShowsThePlainSequencesOneSolutionPuzzles) {
+  RecordingView view, plainView;
+  PlayRoom room(view), plain(plainView);
+  room.FormCreate(31);
+  plain.FormCreate(31);
+  room.mOptionsOneSolutionClick();
+  EXPECT_TRUE(room.bOneSolution);
+  EXPECT_EQ(view.Take().back(), "show marks");
+  int passedOver = 0;
+  for (int k = 0; k < 6; ++k) {
+    room.mPuzzleNewClick();
+    EXPECT_EQ(CountSolutions(5, room.aAreas, room.aResults, 2), 1u);
+    for (;;) {
+      plain.mPuzzleNewClick();
+      if (plain.aResults == room.aResults && plain.aAreas == room.aAreas) break;
+      EXPECT_GT(CountSolutions(5, plain.aAreas, plain.aResults, 2), 1u) << "only a puzzle of several is passed over";
+      ++passedOver;
+    }
+    EXPECT_EQ(room.aSolution, plain.aSolution);
+    EXPECT_TRUE(room.random == plain.random);
+  }
+  EXPECT_GT(passedOver, 0) << "some of these puzzles have more than one solution";
+  room.mOptionsOneSolutionClick();
+  room.mPuzzleNewClick();
+  plain.mPuzzleNewClick();
+  EXPECT_EQ(room.aResults, plain.aResults) << "unchecked, New after New as before";
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(WindowTest, TheSelectedCellHasTheFocusButIsNoTabStop) {
   EXPECT_EQ(QApplication::focusWidget(), window->btDone);
   ClickCell(0, 0);
   QTest::keyClick(window->laGrids[0][0], Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), window->btClearAll);
+  EXPECT_EQ(QApplication::focusWidget(), window->btNotes);
   // Tab never lands on a cell.
   for (int i = 0; i < 12; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

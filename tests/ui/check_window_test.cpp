@@ -106,7 +106,7 @@ TEST_F(CheckTest, TabFromACellOfAJudgedBoardReachesAnEnabledButton) {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QWidget* lands;
-  } steps[] = {{Qt::Key_Tab, Qt::NoModifier, window->bt1}, {Qt::Key_Backtab, Qt::ShiftModifier, window->btClear}};
+  } steps[] = {{Qt::Key_Tab, Qt::NoModifier, window->bt1}, {Qt::Key_Backtab, Qt::ShiftModifier, window->btNotes}};
   for (const auto& step : steps) {
     ClickCell(2, 3);
     window->laGrids[2][3]->setFocus();

@@ -263,7 +263,8 @@ TEST_F(WindowTest, TabOrderStaysAndSpacePressesTheFocusedButton) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   window->btDone->setFocus();
   const QList<QWidget*> order = {window->bt1, window->bt2, window->bt3, window->bt4, window->bt5,
-                                 window->bt6, window->btClear, window->btClearAll, window->btDone};
+                                 window->bt6, window->btClear, window->btClearAll, window->btNotes,
+                                 window->btDone};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();

@@ -29,6 +29,7 @@ std::vector<Control> ExpectedControls() {
       {"btDone", {939, 512, 94, 31}, "Done", 17, false, true},
       {"btClear", {688, 419, 94, 31}, "Clear", 17, false, true},
       {"btClearAll", {939, 419, 94, 31}, "Clear all", 17, false, true},
+      {"btNotes", {400, 460, 94, 31}, "Notes", 17, false, true},
       {"laResult", {400, 567, 35, 17}, "Result", 13, false, false},
   };
   for (int k = 1; k <= 6; ++k)
@@ -114,7 +115,8 @@ TEST_F(WindowTest, TabVisitsTheButtonsInOrder) {
     if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) order.push_back(w->objectName());
     w = w->nextInFocusChain();
   } while (w != window->btDone);
-  const std::vector<QString> expected = {"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear", "btClearAll"};
+  const std::vector<QString> expected = {"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear", "btClearAll",
+                                         "btNotes"};
   EXPECT_EQ(order, expected);
 }
 
@@ -129,6 +131,7 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
       {"mOptionsSize5", "5 x 5", "mOptionsSize"},
       {"mOptionsSize6", "6 x 6", "mOptionsSize"},
       {"mOptionsBorders", "Area borders", "mOptions"},
+      {"mOptionsOneSolution", "One solution only", "mOptions"},
       {"mHelpCopyright", "Source and copyright", "mHelp"},
       {"mHelpWebsite", "\"Puzzlora\" website", "mHelp"},
       {"MenuItem1", "", "mHelp"},
@@ -155,11 +158,16 @@ TEST_F(WindowTest, MenuTreeHasItsCaptionsAndOneCheckMark) {
   EXPECT_TRUE(window->mOptionsSize5->isChecked());
   EXPECT_FALSE(window->mOptionsSize6->isChecked());
   // Area borders: a check item below the size submenu, off at start.
-  const QList<QAction*> options = {window->mOptionsSize->menuAction(), window->mOptionsBorders};
+  // and One solution only below it, off at start too.
+  const QList<QAction*> options = {window->mOptionsSize->menuAction(), window->mOptionsBorders,
+                                   window->mOptionsOneSolution};
   EXPECT_EQ(window->mOptions->actions(), options);
-  EXPECT_TRUE(window->mOptionsBorders->isCheckable());
-  EXPECT_FALSE(window->mOptionsBorders->isChecked());
+  for (QAction* check : {window->mOptionsBorders, window->mOptionsOneSolution}) {
+    EXPECT_TRUE(check->isCheckable());
+    EXPECT_FALSE(check->isChecked());
+  }
   EXPECT_FALSE(window->room.bAreaBorders);
+  EXPECT_FALSE(window->room.bOneSolution);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 
 #include "front/texts.h"
+#include "game/generator.h"
+#include "game/solution_count.h"
 #include "tests/ui/window_fixture.h"
 
 namespace numcage::testing {
@@ -100,6 +102,30 @@ TEST_F(WindowTest, MenuClicksReachTheHandlers) {
   clickItem(window->mPuzzle, window->mPuzzleNew);
   EXPECT_EQ(window->room.iSize, 6);
   EXPECT_TRUE(window->shGrids[5][5]->isVisible());
+}
+
+// Checked by the mouse, the option reaches New and the puzzle made ahead:
+// every board has one solution; unchecked, New makes the plain puzzle again.
+TEST_F(WindowTest, OneSolutionOnlyByTheMouseAppliesFromTheNextNew) {
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->mOptions->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->mOptions->isVisible(); }));
+  QTest::mouseClick(window->mOptions, Qt::LeftButton, {},
+                    window->mOptions->actionGeometry(window->mOptionsOneSolution).center());
+  EXPECT_TRUE(window->room.bOneSolution);
+  EXPECT_TRUE(window->mOptionsOneSolution->isChecked());
+  for (int k = 0; k < 6; ++k) {
+    window->mPuzzleNew->trigger();
+    EXPECT_EQ(CountSolutions(5, window->room.aAreas, window->room.aResults, 2), 1u) << k;
+  }
+  window->mOptionsOneSolution->trigger();
+  EXPECT_FALSE(window->mOptionsOneSolution->isChecked());
+  RandomSource twin = window->room.random;
+  MadePuzzle plain;
+  MakePuzzle(5, plain.solution, plain.areas, plain.results, twin, kProgramStages);
+  window->mPuzzleNew->trigger();
+  EXPECT_EQ(window->room.aResults, plain.results);
+  EXPECT_TRUE(window->room.random == twin);
 }
 
 TEST_F(WindowTest, AboutBoxShowsItsExactTitleAndText) {

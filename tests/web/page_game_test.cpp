@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "front/layout.h"
 #include "front/texts.h"
@@ -73,6 +75,34 @@ TEST(PageGame, NewTakesThePuzzleMadeAheadOnlyWhenItIsTheNextOne) {
     EXPECT_FALSE(page.HasAhead()) << bad;
     EXPECT_EQ(MakeAhead(bad), "") << bad;
   }
+}
+
+// The worker's job carries "one solution only", and its answer the puzzle
+// a New with the option makes, with the option it was made for.
+TEST(PageAhead, TheJobAndTheAnswerCarryTheOneSolutionOption) {
+  std::vector<RandomSource> afters;
+  for (const bool oneSolution : {false, true}) {
+    SCOPED_TRACE(oneSolution);
+    const RandomSource from(92);
+    const std::optional<AheadPuzzle> ahead = ReadAhead(MakeAhead(AheadJob(5, from, oneSolution)));
+    ASSERT_TRUE(ahead);
+    RandomSource after = from;
+    MadePuzzle made;
+    MakeNewPuzzle(5, oneSolution, made, after);
+    EXPECT_EQ(ahead->oneSolution, oneSolution);
+    EXPECT_TRUE(ahead->from == from);
+    EXPECT_TRUE(ahead->after == after);
+    EXPECT_EQ(ahead->puzzle.solution, made.solution);
+    EXPECT_EQ(ahead->puzzle.areas, made.areas);
+    EXPECT_EQ(ahead->puzzle.results, made.results);
+    EXPECT_EQ(ahead->puzzle.counts, made.counts);
+    afters.push_back(after);
+  }
+  EXPECT_FALSE(afters[0] == afters[1]) << "the seed's first 5 x 5 puzzle has more than one solution";
+  const std::string job = AheadJob(5, RandomSource(92));
+  std::string other = job;
+  other[2] = '2';
+  EXPECT_EQ(MakeAhead(other), "") << "an option other than 0 or 1";
 }
 
 TEST(PageGame, ASeedComesFromTheFragmentWhenItIsOne) {

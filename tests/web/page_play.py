@@ -29,6 +29,29 @@ SCENARIO is one of:
               same puzzles each time, and puzzle-dump's at one size
     typed     keys and clicks typed while a New waits for the worker: each
               sequence ends as on a page without a worker
+    forced    forced colours, light and dark: the outlines, the area borders
+              (on and checked from the start, then off) and the selection
+              in the theme's colours, read from the pixels
+    width     a scaled screen 1039.2 CSS pixels wide: the board laid out
+    narrow    a 320 x 568 touch screen: nothing past its edges or cut, the
+              About box included
+    submenus  Options > Puzzle size and Help opened by taps at 320, 360 and
+              390 pixels: on the screen, no sideways scrolling
+    large     a minimum font size of 24, in the desktop layout and on a
+              phone: the texts whole or scrolling, the buttons' captions
+              inside them, the clues inside their cells and above the numbers
+    ring      the focus ring of a cell: 3:1 on black and on the 15 area
+              colours, inside the white area border, for the keys alone
+    noscroll  Space, End, Home, PageDown, arrows and digits on a cell of a
+              phone's page taller than its screen: no scrolling
+    icons     an information icon, hidden from the accessibility tree, in
+              the verdict, Copyright and About boxes
+    onesolution  Options > One solution only by clicks: checked in the
+              accessibility tree, and News that make puzzle-dump
+              --one-solution's puzzles, with the worker
+    policy    served from 127.0.0.1 with a Content-Security-Policy without
+              'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
+              the worker's refusal the one console message
     notes     the Notes button and N by real events: its pressed state, the
               Tab order to it, digits toggling notes, a number taking its
               digit out of its row's and column's notes, Delete, New; the
@@ -38,19 +61,22 @@ SCENARIO is one of:
               forced colours, at a minimum font size of 24 and on a 320-pixel
               phone (with Notes in a row of its own there)
 
-Where NUMCAGE_PAGE_SHOTS names a folder, the drawn scenario leaves its
+Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
 
+import http.server
 import io
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from PIL import Image
@@ -87,9 +113,11 @@ def wait_for(condition, seconds=10):
         time.sleep(0.02)
 
 
-def dumped(puzzle_dump, size, seed, count):
-    """puzzle-dump's puzzles: each {"solution": [[...]], "areas": [[...]], "clues": [...]}."""
-    out = subprocess.run([puzzle_dump, "--size", str(size), "--seed", str(seed), "--count", str(count)],
+def dumped(puzzle_dump, size, seed, count, one_solution=False):
+    """puzzle-dump's puzzles (with `one_solution`, those of one solution
+    only): each {"solution": [[...]], "areas": [[...]], "clues": [...]}."""
+    command = [puzzle_dump, "--size", str(size), "--seed", str(seed), "--count", str(count)]
+    out = subprocess.run(command + (["--one-solution"] if one_solution else []),
                          capture_output=True, text=True, check=True).stdout.split("\n")
     puzzles, i = [], 0
     while i < len(out):
@@ -119,10 +147,12 @@ def board_clues(puzzle):
 
 class Page:
     def __init__(self, page, seed, phone=False, no_worker=False, first_script=None, window=(1200, 800), scale=1,
-                 screen=None, media=None, prefs=None):
+                 screen=None, media=None, prefs=None, url=None, flags=()):
         """`screen` (width, height): a touch screen of that size, as `phone`
         is a 390 x 844 one; `scale`: the device scale; `media`: emulated CSS
-        media features by name; `prefs`: Chromium's preferences."""
+        media features by name; `prefs`: Chromium's preferences; `url`: the
+        page's address when it is not opened from disk; `flags`: Chromium's
+        own, added."""
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -131,7 +161,7 @@ class Page:
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for flag in ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync", "--user-data-dir=" + os.path.join(self.folder, "profile"),
-                     "--window-size=%d,%d" % window, "--force-device-scale-factor=%s" % scale]:
+                     "--window-size=%d,%d" % window, "--force-device-scale-factor=%s" % scale, *flags]:
             options.add_argument(flag)
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
@@ -146,7 +176,7 @@ class Page:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                        options=options)
-        self.url = "file://" + self.path
+        self.url = url or "file://" + self.path
         if media:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
                 "features": [{"name": name, "value": value} for name, value in media.items()]})
@@ -383,8 +413,9 @@ def play_menus(page):
         if node.get("role", {}).get("value") in ("menuitemradio", "menuitemcheckbox"):
             checked = [p["value"]["value"] for p in node.get("properties", []) if p.get("name") == "checked"]
             items.append((node["name"]["value"], checked))
-    check(sorted(items) == [("4 x 4", ["false"]), ("5 x 5", ["true"]), ("6 x 6", ["false"]), ("Area borders", ["true"])],
-          "the size and borders items by name and state: %r" % items)
+    check(sorted(items) == [("4 x 4", ["false"]), ("5 x 5", ["true"]), ("6 x 6", ["false"]), ("Area borders", ["true"]),
+                            ("One solution only", ["false"])],
+          "the size and check items by name and state: %r" % items)
     page.keys(Keys.ESCAPE, Keys.ESCAPE)
     # With the closed menu bar focused, the board's keys work; after F10
     # one Escape gives them back.
@@ -760,6 +791,387 @@ def play_typed(page_file, seed):
             differs["state"] = {k: (held["state"][k], direct["state"][k]) for k in held["state"]
                                 if held["state"][k] != direct["state"][k]}
         check(not differs, "%s, typed while New waits: as without a worker %s" % (what, differs or ""))
+def rgb(css):
+    """(r, g, b) of a computed CSS colour "rgb(r, g, b)" or "rgba(...)"."""
+    return tuple(int(float(v)) for v in css[css.index("(") + 1:css.index(")")].replace("/", ",").split(",")[:3])
+
+
+def contrast(one, other):
+    """WCAG's contrast ratio of two (r, g, b) colours."""
+    def luminance(colour):
+        lin = [v / 255 / 12.92 if v <= 10 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in colour]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    high, low = sorted((luminance(one), luminance(other)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def area_colours():
+    """The fifteen area colours, as game/puzzle.h lists them."""
+    source = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "puzzle.h")).read()
+    table = source[source.index("AreaColours"):]
+    table = table[:table.index("};")]
+    return [tuple(map(int, m)) for m in re.findall(r"Rgb\((\d+), (\d+), (\d+)\)", table)]
+
+
+def choose(page, menu, *items):
+    """Menu `menu`, then each of `items`, by clicks."""
+    page.click(page.button(menu))
+    for item in items:
+        page.click(page.button(item))
+
+
+def facing_right(puzzle):
+    n = len(puzzle["areas"])
+    return [[c + 1 < n and puzzle["areas"][r][c] != puzzle["areas"][r][c + 1] for c in range(n)] for r in range(n)]
+
+
+def play_forced(page_file, seed, puzzles):
+    puzzle = puzzles[0]
+    n = len(puzzle["areas"])
+    for scheme in ("light", "dark"):
+        page = Page(page_file, seed, media={"forced-colors": "active", "prefers-color-scheme": scheme})
+        try:
+            system = page.js("""const probe = document.createElement('div');
+                probe.style.cssText = 'forced-color-adjust:none;background:Canvas;color:CanvasText;outline:1px solid Highlight';
+                document.body.append(probe);
+                const style = getComputedStyle(probe), colours = [style.backgroundColor, style.color];
+                probe.style.background = 'Highlight';
+                colours.push(getComputedStyle(probe).backgroundColor);
+                probe.remove();
+                return colours;""")
+            canvas, ink = rgb(system[0]), rgb(system[1])
+            # Chromium draws Highlight as a background with some transparency: over Canvas.
+            parts = system[2][system[2].index("(") + 1:-1].split(",")
+            alpha = float(parts[3]) if len(parts) > 3 else 1
+            highlight = tuple(round(alpha * float(v) + (1 - alpha) * b) for v, b in zip(parts[:3], canvas))
+            check((sum(canvas) < 384) == (scheme == "dark") and canvas not in (ink, highlight),
+                  "forced colours, %s: Canvas %r, CanvasText %r, Highlight %r" % (scheme, canvas, ink, highlight))
+            mark = page.js("return document.getElementById('mOptionsBorders').getAttribute('aria-checked')")
+            check(page.state()["borders"] and mark == "true", "%s: Area borders on from the start, and checked (%r)"
+                  % (scheme, mark))
+            page.click(page.cell(1, 1))
+            page.shot("forced-colours-" + scheme)
+            image = page.image()
+            lines, bands, selection = [], [], []
+            for r in range(n):
+                for c in range(n):
+                    left, top, right, bottom = [int(v) for v in page.rect(page.cell(r, c))]
+                    middle = (top + bottom) // 2
+                    inside = image.getpixel((right - 10, bottom - 10))
+                    if (r, c) == (1, 1):
+                        selection += [(r, c, inside)] if max(abs(a - b) for a, b in zip(inside, highlight)) > 2 else []
+                        continue
+                    edges = [image.getpixel(at) for at in ((left, middle), (right - 1, middle), (left + 10, top))]
+                    lines += [(r, c, edges)] if edges != [ink] * 3 else []
+                    selection += [(r, c, inside)] if inside != canvas else []
+                    band = image.getpixel((right - 2, middle))
+                    bands += [(r, c, band)] if (band == ink) != facing_right(puzzle)[r][c] else []
+            check(not lines, "%s: every cell's outline drawn in CanvasText (not: %r)" % (scheme, lines))
+            check(not bands, "%s: an area border on exactly the right sides that face another area (not: %r)"
+                  % (scheme, bands))
+            check(not selection, "%s: the selected cell in Highlight, the others on Canvas (not: %r)"
+                  % (scheme, selection))
+            choose(page, "mOptions", "mOptionsBorders")
+            mark = page.js("return document.getElementById('mOptionsBorders').getAttribute('aria-checked')")
+            image = page.image()
+            none = all(image.getpixel((int(page.rect(page.cell(r, c))[2]) - 2,
+                                       int(sum(page.rect(page.cell(r, c))[1::2]) / 2))) != ink
+                       for r in range(n) for c in range(n) if (r, c) != (1, 1))
+            check(mark == "false" and none, "%s: Area borders off: unchecked (%r) and no border drawn" % (scheme, mark))
+            check(not page.console_errors(), "%s: no console error" % scheme)
+        finally:
+            page.close()
+
+
+def laid_out(page, what):
+    """The board in a grid of square cells, the number buttons in their own row."""
+    size = page.js("const b = document.getElementById('laGrid00').getBoundingClientRect(); return [b.width, b.height]")
+    step = page.rect(page.cell(0, 1))[0] - page.rect(page.cell(0, 0))[0]
+    one, done = page.rect(page.button("bt1")), page.rect(page.button("btDone"))
+    check(size[0] == size[1] and size[0] in (52, 60) and step == size[0] and one[1] != done[1],
+          "%s: cells of %r in a grid (step %r), Done in a row of its own" % (what, size, step))
+
+
+def play_width(page_file, seed, puzzles):
+    # A window of 1037 device pixels at a scale of 1.25: 1039.2 CSS pixels.
+    page = Page(page_file, seed, window=(1037, 900), scale=1.25)
+    try:
+        width = page.js("return visualViewport.width")
+        between = page.js("return matchMedia('(min-width: 1039.01px) and (max-width: 1039.99px)').matches")
+        check(between, "a width between 1039 and 1040 CSS pixels (%r without the scroll bar)" % width)
+        laid_out(page, "between 1039 and 1040 pixels")
+        page.shot("width-1039.2")
+    finally:
+        page.close()
+
+
+def within(page, selector, width, what):
+    """Every element of `selector` that shows lies within 0..width."""
+    boxes = page.js("""return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length)
+                         .map(e => { const b = e.getBoundingClientRect(); return [e.id || e.className, b.left, b.right]; })""",
+                    selector)
+    out = [b for b in boxes if b[1] < 0 or b[2] > width]
+    check(boxes and not out, "%s: all %d within 0..%d (out: %r)" % (what, len(boxes), width, out))
+
+
+def text_fits(page, selector, what):
+    """The text of every element of `selector` lies inside it, on one line, or
+    where it is more than its box, the box scrolls."""
+    faults = page.js("""return [...document.querySelectorAll(arguments[0])].filter(e => e.getClientRects().length)
+        .map(e => {
+          const box = e.getBoundingClientRect(), range = document.createRange();
+          range.selectNodeContents(e);
+          const text = range.getBoundingClientRect(), style = getComputedStyle(e);
+          const scrolls = ['auto', 'scroll'].includes(style.overflowY);
+          if (e.tagName === 'BUTTON')
+            return range.getClientRects().length === 1 && text.left >= box.left && text.right <= box.right &&
+                   text.top >= box.top && text.bottom <= box.bottom ? null : e.id;
+          return e.scrollWidth <= e.clientWidth && (e.scrollHeight <= e.clientHeight || scrolls) ? null : e.id;
+        }).filter(x => x);""", selector)
+    check(not faults, "%s: no text cut or lost (%r)" % (what, faults))
+
+
+def play_narrow(page_file, seed, puzzles):
+    page = Page(page_file, seed, screen=(320, 568))
+    try:
+        width = page.js("return window.innerWidth")
+        check(width == 320, "a 320-pixel-wide screen (%r)" % width)
+        check(page.js("return document.documentElement.scrollWidth <= innerWidth"), "no sideways scrolling")
+        within(page, "#client *, #menubar > li", 320, "the controls, the texts and the menu bar")
+        text_fits(page, ".memo, #client button", "at 320")
+        laid_out(page, "at 320")
+        page.shot("narrow-320x568")
+        tap(page, page.button("mHelp"))
+        tap(page, page.button("mHelpAbout"))
+        check(bool(wait_for(page.box, 5)), "the About box opens")
+        within(page, "#box, #box *", 320, "the About box")
+        check(page.js("const b = document.getElementById('box'); return b.scrollWidth <= b.clientWidth"),
+              "the About box's text within it")
+        page.shot("narrow-320x568-about")
+    finally:
+        page.close()
+
+
+def play_submenus(page_file, seed, puzzles):
+    for width in (320, 360, 390):
+        page = Page(page_file, seed, screen=(width, 740))
+        try:
+            tap(page, page.button("mOptions"))
+            tap(page, page.button("mOptionsSize"))
+            check(page.js("return !document.getElementById('mOptionsSize4').closest('.menu').hidden"),
+                  "%d: Options > Puzzle size open" % width)
+            within(page, "#menubar .menu:not([hidden])", width, "%d: the open menus" % width)
+            check(page.js("return document.documentElement.scrollWidth <= innerWidth"),
+                  "%d: no sideways scrolling with the submenu open" % width)
+            page.shot("submenu-%d" % width)
+            tap(page, page.button("mOptionsSize4"))
+            check(page.state()["nextSize"] == 4, "%d: 4 x 4 chosen by a tap" % width)
+            tap(page, page.button("mHelp"))
+            within(page, "#menubar .menu:not([hidden])", width, "%d: the Help menu" % width)
+        finally:
+            page.close()
+
+
+def ink_boxes(page, n, part):
+    """Each cell's box of dark pixels, with only its `part` ("clue" or "num") shown."""
+    other = "num" if part == "clue" else "clue"
+    page.js("document.querySelectorAll('.%s').forEach(e => e.style.visibility = 'hidden')" % other)
+    image = page.image()
+    page.js("document.querySelectorAll('.%s').forEach(e => e.style.visibility = '')" % other)
+    scale = image.width / page.js("return innerWidth")  # device pixels a CSS pixel
+    boxes = []
+    for r in range(n):
+        for c in range(n):
+            left, top, right, bottom = [int(v) for v in page.rect(page.cell(r, c))]
+            ink = [(x, y) for x in range(left + 2, right - 2) for y in range(top + 2, bottom - 2)
+                   if sum(image.getpixel((int(x * scale), int(y * scale)))) < 200]
+            boxes.append((min(y for _, y in ink), max(y for _, y in ink)) if ink else None)
+    return boxes
+
+
+def play_large_text(page_file, seed, puzzles):
+    for what, screen in (("the desktop layout", None), ("a phone", (390, 844))):
+        page = Page(page_file, seed, screen=screen, prefs={"webkit": {"webprefs": {"minimum_font_size": 24}}})
+        try:
+            size = page.js("return getComputedStyle(document.querySelector('.clue')).fontSize")
+            check(size == "24px", "%s: the clues at the minimum font size (%s)" % (what, size))
+            text_fits(page, ".memo, #client button, #laTitle", what)
+            choose(page, "mOptions", "mOptionsSize", "mOptionsSize6")
+            longest = 0
+            for _ in range(8):
+                choose(page, "mPuzzle", "mPuzzleNew")
+                page.click(page.button("btDone"))
+                close_box(page, NOT_SOLVED, "Done", lambda: page.keys(Keys.ENTER))
+                page.click(page.button("btShow"))
+                clues = page.js("""return [...document.querySelectorAll('.cell:not([hidden])')].map(cell => {
+                    const b = cell.getBoundingClientRect(), t = cell.querySelector('.clue').getBoundingClientRect();
+                    return [cell.id, cell.querySelector('.clue').textContent,
+                            t.left >= b.left && t.right <= b.right && t.top >= b.top && t.bottom <= b.bottom]; })""")
+                longest = max([longest] + [len(text) for _, text, _ in clues])
+                spill = [name for name, text, inside in clues if text and not inside]
+                apart = [(c, u) for c, u in zip(ink_boxes(page, 6, "clue"), ink_boxes(page, 6, "num"))
+                         if c and u and c[1] >= u[0]]
+                check(not spill and not apart, "%s: every clue inside its cell (out: %r), above its number (not: %r)"
+                      % (what, spill, apart))
+                if longest >= 4:
+                    break
+            check(longest >= 4, "%s: clues of up to %d characters seen" % (what, longest))
+            page.shot("min-font-24-" + what.split()[-1])
+        finally:
+            page.close()
+
+
+def play_ring(page_file, seed, puzzles):
+    puzzle = puzzles[0]
+    page = Page(page_file, seed)
+    try:
+        choose(page, "mOptions", "mOptionsBorders")
+        column = facing_right(puzzle)[0].index(True)
+        page.js("document.getElementById('board').focus()")
+        page.keys(*[Keys.ARROW_RIGHT] * (column + 1))
+        cell = page.cell(0, column)
+        check(page.focused_id() == cell.get_attribute("id") and page.state()["cells"][0][column]["fill"] == "#000000",
+              "by keys: the selected cell, black, has the focus")
+        ring = page.js("const s = getComputedStyle(document.activeElement); return [s.outlineStyle, s.outlineColor]")
+        check(ring[0] != "none" and contrast(rgb(ring[1]), (0, 0, 0)) >= 3,
+              "its ring %r: %.2f:1 on black" % (ring, contrast(rgb(ring[1]), (0, 0, 0))))
+        left, top, right, bottom = [int(v) for v in page.rect(cell)]
+        middle = (top + bottom) // 2
+        image = page.image()
+        band = [image.getpixel((right - 1 - k, middle)) for k in (1, 2)]
+        check(band == [(255, 255, 255)] * 2, "the white area border on its right side whole beside the ring (%r)" % band)
+        check(any(image.getpixel((right - 1 - k, middle)) == rgb(ring[1]) for k in range(3, 8)),
+              "the ring drawn inside the border")
+        page.shot("ring-on-black")
+        page.keys("1")
+        ring = page.js("const s = getComputedStyle(document.activeElement); return [s.outlineStyle, s.outlineColor]")
+        worst = min(contrast(rgb(ring[1]), colour) for colour in area_colours())
+        check(ring[0] != "none" and len(area_colours()) == 15 and worst >= 3,
+              "a number written: its ring %r at least %.2f:1 on each of the 15 area colours" % (ring, worst))
+        page.click(page.cell(2, 2))
+        ring = page.js("const s = getComputedStyle(document.activeElement); return [document.activeElement.id, s.outlineStyle]")
+        check(ring == ["laGrid22", "none"], "a cell selected by the mouse has the focus and no ring (%r)" % ring)
+    finally:
+        page.close()
+
+
+def play_no_scroll(page_file, seed, puzzles):
+    # Scrolled at once, not over some frames, so that a scroll shows when the key is down.
+    page = Page(page_file, seed, screen=(390, 600), flags=["--disable-smooth-scrolling"])
+    try:
+        check(page.js("return document.documentElement.scrollHeight > innerHeight"), "a page taller than the screen")
+        page.js("window.scrollTo(0, 0); document.getElementById('board').focus()")
+        page.keys(Keys.ARROW_RIGHT)
+        for key, name in ((Keys.SPACE, "Space"), (Keys.END, "End"), (Keys.HOME, "Home"), (Keys.ARROW_DOWN, "Down"),
+                          ("3", "3"), (Keys.BACKSPACE, "Backspace"), (Keys.ARROW_UP, "Up"), (Keys.PAGE_DOWN, "PageDown")):
+            page.js("window.scrollTo(0, 0)")
+            page.keys(key)
+            moved = page.js("return scrollY")
+            cell = page.js("const b = document.activeElement.getBoundingClientRect(); "
+                           "return document.activeElement.classList.contains('cell') && b.top >= 0 && b.bottom <= innerHeight")
+            check(moved == 0 and cell, "%s on a cell: the page stays (scrolled %r), the cell on the screen" % (name, moved))
+    finally:
+        page.close()
+
+
+def play_icons(page_file, seed, puzzles):
+    page = Page(page_file, seed)
+    try:
+        for what, open_box in (("the verdict", lambda: page.click(page.button("btDone"))),
+                               ("Copyright", lambda: choose(page, "mHelp", "mHelpCopyright")),
+                               ("About", lambda: choose(page, "mHelp", "mHelpAbout"))):
+            open_box()
+            check(bool(wait_for(page.box, 5)), what + ": the box opens")
+            icon = page.js("""const i = document.querySelector('#box svg');
+                if (!i) return null;
+                const b = i.getBoundingClientRect(), d = document.getElementById('box').getBoundingClientRect();
+                return [i.getAttribute('aria-hidden'), b.width, b.height,
+                        b.left >= d.left && b.right <= d.right && b.top >= d.top && b.bottom <= d.bottom];""")
+            check(icon is not None and icon[0] == "true" and icon[1] >= 24 and icon[2] >= 24 and icon[3],
+                  "%s: an information icon in the box, hidden from the accessibility tree (%r)" % (what, icon))
+            roles = {role for role, _, _ in ax_nodes(page)}
+            check(not roles & {"image", "img", "graphics-document", "SvgRoot"}, "%s: no image read (%r)" % (what, roles))
+            page.shot("box-" + what.split()[-1].lower())
+            page.keys(Keys.ENTER)
+            wait_for(lambda: page.box() is None, 5)
+    finally:
+        page.close()
+
+
+# The policy of a strict site: inline script and WebAssembly, nothing built
+# from strings, and so no worker from a Blob address either.
+POLICY = "script-src 'unsafe-inline' 'wasm-unsafe-eval'"
+
+
+def play_policy(page_file, seed, puzzles):
+    folder = tempfile.mkdtemp()
+    shutil.copy(page_file, os.path.join(folder, "numcage.html"))
+
+    class Strict(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *args, **kwargs):
+            super().__init__(*args, directory=folder, **kwargs)
+
+        def end_headers(self):
+            self.send_header("Content-Security-Policy", POLICY)
+            super().end_headers()
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Strict)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        page = Page(page_file, seed, url="http://127.0.0.1:%d/numcage.html" % server.server_address[1])
+        try:
+            n = len(puzzles[0]["solution"])
+            same_board(page, puzzles[0], [[0] * n for _ in range(n)], "under the policy: the seeded puzzle")
+            page.click(page.cell(0, 0))
+            page.click(page.button("bt%d" % puzzles[0]["solution"][0][0]))
+            check(page.state()["cells"][0][0]["text"] == str(puzzles[0]["solution"][0][0]), "a number written")
+            for k, puzzle in enumerate(puzzles[1:], 2):
+                choose(page, "mPuzzle", "mPuzzleNew")
+                same_board(page, puzzle, [[0] * n for _ in range(n)], "New %d: puzzle-dump's puzzle %d" % (k - 1, k))
+            check(not page.js("return Page.waiting()"), "no New waits for a worker")
+            messages = [e["message"] for e in page.driver.get_log("browser")]
+            check(len(messages) == 1 and "worker" in messages[0].lower() and "Content Security Policy" in messages[0],
+                  "one console message, the worker refused: %r" % messages)
+            page.shot("policy")
+        finally:
+            page.close()
+    finally:
+        server.shutdown()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+# The build machine's puzzle-dump, which main() is given.
+PUZZLE_DUMP = None
+
+
+def play_one_solution(page_file, seed, puzzles):
+    one = dumped(PUZZLE_DUMP, 5, seed, 5, one_solution=True)
+    # The page's first puzzle comes before the option: its News go on from it.
+    if one[0]["solution"] == puzzles[0]["solution"] and one[0]["areas"] == puzzles[0]["areas"]:
+        one = one[1:]
+    page = Page(page_file, seed)
+    try:
+        choose(page, "mOptions", "mOptionsOneSolution")
+        page.click(page.button("mOptions"))
+        items = [(node["name"]["value"], [p["value"]["value"] for p in node.get("properties", [])
+                                          if p.get("name") == "checked"])
+                 for node in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                 if node.get("role", {}).get("value") == "menuitemcheckbox"]
+        check(page.state()["oneSolution"] and ("One solution only", ["true"]) in items,
+              "One solution only checked by a click, in the accessibility tree (%r)" % items)
+        page.keys(Keys.ESCAPE)
+        for k, puzzle in enumerate(one[:3], 1):
+            choose(page, "mPuzzle", "mPuzzleNew")
+            same_board(page, puzzle, [[0] * 5 for _ in range(5)],
+                       "New %d with the option: puzzle-dump --one-solution's puzzle" % k)
+        choose(page, "mOptions", "mOptionsOneSolution")
+        check(not page.state()["oneSolution"], "unchecked again")
+        check(not page.console_errors(), "no console error")
+    finally:
+        page.close()
 
 
 def notes_of(page):
@@ -963,37 +1375,35 @@ NOTES_VIEWS = [("desktop", {}), ("forced colours", {"media": {"forced-colors": "
                ("320 pixels", {"screen": (320, 640)})]
 
 
-def rgb(css):
-    """(r, g, b) of a computed CSS colour "rgb(r, g, b)" or "rgba(...)"."""
-    return tuple(int(float(v)) for v in css[css.index("(") + 1:css.index(")")].replace("/", ",").split(",")[:3])
+def play_drawn(page_file, seed, puzzles):
+    for what, options in NOTES_VIEWS:
+        page = Page(page_file, seed, **options)
+        try:
+            play_notes_drawn(page, what)
+            if "screen" in options:
+                notes_row(page, what)
+        finally:
+            page.close()
+
+
+OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution, "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed),
+             "forced": play_forced, "width": play_width, "narrow": play_narrow,
+             "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
+             "icons": play_icons, "policy": play_policy, "drawn": play_drawn}
 
 
 def main():
     if len(sys.argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
+    global PUZZLE_DUMP
     page_file, puzzle_dump, scenario = sys.argv[1:]
+    PUZZLE_DUMP = puzzle_dump
     seed = 20261225
     puzzles = dumped(puzzle_dump, 5, seed, 3)
-    if scenario == "drawn":
-        for what, options in NOTES_VIEWS:
-            page = Page(page_file, seed, **options)
-            try:
-                play_notes_drawn(page, what)
-                if "screen" in options:
-                    notes_row(page, what)
-            except WebDriverException as e:
-                check(False, "the browser: %s" % e.msg)
-            finally:
-                page.close()
-        print("%d failures" % failures)
-        return 1 if failures else 0
-    if scenario in ("ahead", "typed"):
+    if scenario in OWN_PAGES:
         try:
-            if scenario == "ahead":
-                play_ahead(page_file, seed, puzzles)
-            else:
-                play_typed(page_file, seed)
+            OWN_PAGES[scenario](page_file, seed, puzzles)
         except WebDriverException as e:
             check(False, "the browser: %s" % e.msg)
         print("%d failures" % failures)

@@ -32,6 +32,7 @@
 #include "front/layout.h"
 #include "front/texts.h"
 #include "game/generator.h"
+#include "game/solution_count.h"
 #include "win32/numcage_window.h"
 
 namespace {
@@ -93,10 +94,16 @@ struct Twin {
   explicit Twin(std::uint32_t seed) : random(seed) {}
   void New(int n) {
     size = n;
-    MakePuzzle(n, solution, areas, results, random, kProgramStages, &counts);
+    MadePuzzle made;
+    MakeNewPuzzle(n, oneSolution, made, random);
+    solution = made.solution;
+    areas = made.areas;
+    results = made.results;
+    counts = made.counts;
   }
   Table<std::string> Names() const { return CellNames(size, areas, results, counts); }
   RandomSource random;
+  bool oneSolution = false;  // Options > One solution only
   int size = 0;
   IntTable solution{}, areas{};
   TResults results;
@@ -489,6 +496,18 @@ int Mouse(const std::wstring& program, std::uint32_t seed) {
   Click(window, layout::kShow);
   WaitForBoard(game, twin, twin.solution, "Show writes the solution");
   Check(WaitFor([&] { return !IsWindowEnabled(game.Control(kIdShow)); }, 5000), "Show disabled after it");
+
+  // Options > One solution only, its mark, and News of one solution each.
+  MenuKeys(game, {VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN});
+  Check(WaitFor([&] { return (GetMenuState(GetMenu(window), kIdOneSolution, MF_BYCOMMAND) & MF_CHECKED) != 0; }, 5000),
+        "One solution only checked");
+  twin.oneSolution = true;
+  for (int k = 1; k <= 3; ++k) {
+    MenuKeys(game, {VK_RETURN});
+    twin.New(5);
+    if (WaitForBoard(game, twin, {}, "New " + std::to_string(k) + " with one solution only"))
+      Check(CountSolutions(5, twin.areas, twin.results, 2) == 1, "and the puzzle has one solution");
+  }
 
   MenuKeys(game, {VK_DOWN, VK_RETURN});
   ExpectEnd(game, "Puzzle > Exit");
