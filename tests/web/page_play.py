@@ -58,8 +58,8 @@ SCENARIO is one of:
               cells' names with their notes in the accessibility tree
     drawn     notes in a clue cell, a plain cell and the selected one, with
               the area borders on, read from the pixels: on the desktop, in
-              forced colours, at a minimum font size of 24 and on a 320-pixel
-              phone (with Notes in a row of its own there)
+              forced colours light and dark, at a minimum font size of 24 and
+              on a 320-pixel phone (with Notes in a row of its own there)
 
 Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
@@ -1309,7 +1309,7 @@ def play_notes_drawn(page, what):
         page.keys(*notes)
     walk_to(page, *selected)
     after = page.image()
-    page.shot("notes-" + what.replace(" ", "-"))
+    page.shot("notes-" + what.replace(",", "").replace(" ", "-"))
     # The same view with the notes' drawing hidden, as if there were none.
     page.js("const s = document.createElement('style'); s.id = 'bare'; s.textContent = '.notes{visibility:hidden}';"
             "document.head.append(s)")
@@ -1371,6 +1371,7 @@ def notes_row(page, what):
 
 
 NOTES_VIEWS = [("desktop", {}), ("forced colours", {"media": {"forced-colors": "active"}}),
+               ("forced colours, dark", {"media": {"forced-colors": "active", "prefers-color-scheme": "dark"}}),
                ("minimum font 24", {"prefs": {"webkit.webprefs.minimum_font_size": 24}}),
                ("320 pixels", {"screen": (320, 640)})]
 
