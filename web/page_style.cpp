@@ -84,8 +84,9 @@ std::string StyleSheet() {
          ";line-height:1;white-space:nowrap;transform-origin:0 0;pointer-events:none}";
   css += ".num{position:absolute;left:0;right:0;display:flex;align-items:center;justify-content:center;"
          "font-weight:bold;font-size:" + Px(kCellFontPixels) + ";pointer-events:none}";
-  // An empty cell's notes: SVG text, scaled with its cell, which a reader's
-  // minimum font size does not make larger than its box.
+  // An empty cell's notes: SVG text, scaled with its cell, as a minimum font
+  // size enlarges HTML text but leaves SVG text as it is: a note stays in its
+  // box.
   css += ".notes{position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;pointer-events:none}"
          ".notes text{font-size:" + Px(kNoteFontPixels) + ";text-anchor:middle;dominant-baseline:central;"
          "fill:currentColor}";
