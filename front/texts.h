@@ -49,6 +49,12 @@ std::string SizeItem(int size);
 inline constexpr const char* kOk = "OK";
 }  // namespace captions
 
+// What the browser page says in place of the game where the browser lacks
+// what the game's WebAssembly is built with.
+inline constexpr const char* kBrowserTooOldText =
+    "Numcage needs a newer browser: this one lacks WebAssembly SIMD or WebAssembly exceptions, which the game is "
+    "built with. Please update it, or open this page in another browser.";
+
 // What a screen reader calls the table of the board's cells.
 inline constexpr const char* kBoardName = "Board";
 // What a screen reader hears, unasked, after Clear all, Show and New.

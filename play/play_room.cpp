@@ -309,9 +309,15 @@ void PlayRoom::Arrive(const Step& step, const PlayView::Focus& focus, const char
     highlighted[iSelRow][iSelCol] = false;
     CellChanged(iSelRow, iSelCol);
   }
+  // A control that has just become disabled keeps no focus: the step's cell
+  // takes it, and is heard as on arrival; where there is none, Done, and
+  // never the other of the two, which a second press would press.
+  const bool focusLeaves = (focus.on == On::kUndo && !Enabled(Control::kUndo)) ||
+                           (focus.on == On::kRedo && !Enabled(Control::kRedo));
   if (step.row == -1) {
     ClearSelection();
     Flush();
+    if (focusLeaves) view_.FocusControl(Control::kDone);
     return view_.Say(clearAllText);
   }
   const int row = step.row, col = step.col;
@@ -321,10 +327,6 @@ void PlayRoom::Arrive(const Step& step, const PlayView::Focus& focus, const char
   iSelCol = col;
   pending_.selection = true;
   Flush();
-  // A control that has just become disabled keeps no focus: the cell takes
-  // it, and is heard as on arrival.
-  const bool focusLeaves = (focus.on == On::kUndo && !Enabled(Control::kUndo)) ||
-                           (focus.on == On::kRedo && !Enabled(Control::kRedo));
   if (focus.on == On::kCell && focus.row == row && focus.col == col) return view_.Say(HoldsText(row, col));
   if (focus.on == On::kCell || focusLeaves) return view_.FocusCell(row, col);
   view_.Say(names[row][col] + ", " + HoldsText(row, col));

@@ -1,6 +1,7 @@
-// A fixture for tests that run once on the game's AVX2 code paths, where
-// this processor has them, and once on the plain paths that other
-// processors take. Derive from it and instantiate with NUMCAGE_ON_CODE_PATHS.
+// A fixture for tests that run once on the game's vector code paths (AVX2,
+// where this processor has them; WebAssembly SIMD, where the build targets
+// it) and once on the plain paths that other targets take. Derive from it and
+// instantiate with NUMCAGE_ON_CODE_PATHS.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +14,13 @@ namespace numcage::testing {
 
 class OnEachCodePath : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { fast::UseAvx2Paths(GetParam()); }
-  void TearDown() override { fast::UseAvx2Paths(true); }
+  void SetUp() override { fast::UseVectorPaths(GetParam()); }
+  void TearDown() override { fast::UseVectorPaths(true); }
 };
 
 inline std::string CodePathName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Avx2WhereAvailable" : "Plain";
+  if (!info.param) return "Plain";
+  return NUMCAGE_HAS_SIMD128_PATHS ? "Simd128" : "Avx2WhereAvailable";
 }
 
 }  // namespace numcage::testing

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "front/layout.h"
@@ -36,6 +37,7 @@ QAccessibleInterface* CellFactory(const QString& className, QObject* object) {
   }
   if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(layout::kClientName))
     return new ClientAccessible(widget);
+  if (className == QLatin1String("QPlainTextEdit")) return new TextBoxAccessible(static_cast<QPlainTextEdit*>(widget));
   if (className == QLatin1String("numcage::Announcer")) return new QAccessibleWidget(widget, QAccessible::StatusBar);
   if (className == QLatin1String("QWidget") && qobject_cast<Announcer*>(widget->parentWidget()))
     return new AnnouncementAccessible(widget);
@@ -278,6 +280,141 @@ QAccessibleInterface* ClientAccessible::child(int index) const {
 int ClientAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child || !child->object()) return -1;
   return static_cast<int>(shownChildren().indexOf(child->object()));
+}
+
+QString TextBoxAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Value ? box()->toPlainText() : QAccessibleWidget::text(t);
+}
+
+QAccessible::State TextBoxAccessible::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  s.readOnly = true;
+  s.multiLine = true;
+  s.selectableText = true;
+  return s;
+}
+
+void* TextBoxAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (type == QAccessible::EditableTextInterface) return nullptr;
+  return QAccessibleWidget::interface_cast(type);
+}
+
+void TextBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  const QTextCursor cursor = box()->textCursor();
+  *startOffset = *endOffset = 0;
+  if (selectionIndex != 0 || !cursor.hasSelection()) return;
+  *startOffset = cursor.selectionStart();
+  *endOffset = cursor.selectionEnd();
+}
+
+int TextBoxAccessible::selectionCount() const { return box()->textCursor().hasSelection() ? 1 : 0; }
+
+void TextBoxAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex != 0) return;
+  QTextCursor cursor = box()->textCursor();
+  cursor.clearSelection();
+  box()->setTextCursor(cursor);
+}
+
+void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex != 0) return;
+  const int n = characterCount();
+  QTextCursor cursor = box()->textCursor();
+  cursor.setPosition(std::clamp(startOffset, 0, n));
+  cursor.setPosition(std::clamp(endOffset, 0, n), QTextCursor::KeepAnchor);
+  box()->setTextCursor(cursor);
+}
+
+int TextBoxAccessible::cursorPosition() const { return box()->textCursor().position(); }
+
+void TextBoxAccessible::setCursorPosition(int position) {
+  QTextCursor cursor = box()->textCursor();
+  cursor.setPosition(std::clamp(position, 0, characterCount()));
+  box()->setTextCursor(cursor);
+}
+
+int TextBoxAccessible::characterCount() const {
+  QTextCursor cursor(box()->document());
+  cursor.movePosition(QTextCursor::End);
+  return cursor.position();
+}
+
+QString TextBoxAccessible::text(int startOffset, int endOffset) const {
+  const int n = characterCount();
+  QTextCursor cursor(box()->document());
+  cursor.setPosition(std::clamp(startOffset, 0, n));
+  cursor.setPosition(std::clamp(endOffset, 0, n), QTextCursor::KeepAnchor);
+  return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+std::pair<int, int> TextBoxAccessible::PieceAt(int offset, QAccessible::TextBoundaryType boundary) const {
+  // The lines are the box's as drawn: the cursor's moves follow its layout.
+  QTextCursor cursor = box()->textCursor();
+  cursor.setPosition(offset);
+  return QAccessible::qAccessibleTextBoundaryHelper(cursor, boundary);
+}
+
+QString TextBoxAccessible::Piece(std::pair<int, int> piece, int* startOffset, int* endOffset) const {
+  *startOffset = piece.first;
+  *endOffset = piece.second;
+  return piece.first < 0 ? QString() : text(piece.first, piece.second);
+}
+
+QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                        int* endOffset) const {
+  if (offset < 0 || offset > characterCount()) return Piece({-1, -1}, startOffset, endOffset);
+  return Piece(PieceAt(offset, boundary), startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                            int* endOffset) const {
+  if (offset < 0 || offset > characterCount()) return Piece({-1, -1}, startOffset, endOffset);
+  const std::pair<int, int> at = PieceAt(offset, boundary);
+  // The piece that holds the last character before this one.
+  return Piece(at.first > 0 ? PieceAt(at.first - 1, boundary) : std::pair{-1, -1}, startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                           int* endOffset) const {
+  const int n = characterCount();
+  if (offset < 0 || offset > n) return Piece({-1, -1}, startOffset, endOffset);
+  const std::pair<int, int> at = PieceAt(offset, boundary);
+  // The first piece that begins at or after this one's end: the offset at
+  // the end of a line or word still belongs to it.
+  for (int next = at.second; next < n || (next == n && next > at.second); ++next) {
+    const std::pair<int, int> piece = PieceAt(next, boundary);
+    if (piece.first >= at.second && piece != at) return Piece(piece, startOffset, endOffset);
+  }
+  return Piece({-1, -1}, startOffset, endOffset);
+}
+
+QRect TextBoxAccessible::characterRect(int offset) const {
+  if (offset < 0 || offset >= characterCount()) return {};
+  QTextCursor cursor(box()->document());
+  cursor.setPosition(offset);
+  const QRect at = box()->cursorRect(cursor);
+  const int width = QFontMetrics(box()->document()->defaultFont()).horizontalAdvance(text(offset, offset + 1));
+  return QRect(box()->viewport()->mapToGlobal(at.topLeft()), QSize(std::max(width, 1), at.height()));
+}
+
+int TextBoxAccessible::offsetAtPoint(const QPoint& point) const {
+  const QPoint local = box()->viewport()->mapFromGlobal(point);
+  if (!box()->viewport()->rect().contains(local)) return -1;
+  // The cursor goes to the gap nearest the point: the character drawn there
+  // is on one side of it.
+  const int gap = box()->cursorForPosition(local).position();
+  for (const int offset : {gap, gap - 1})
+    if (characterRect(offset).contains(point)) return offset;
+  return -1;
+}
+
+QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+  const int n = characterCount();
+  const bool on = offset >= 0 && offset <= n;
+  *startOffset = on ? 0 : -1;
+  *endOffset = on ? n : -1;
+  return {};
 }
 
 Announcer::Announcer(QWidget* client) : QWidget(client), notification_(new QWidget(this)) {

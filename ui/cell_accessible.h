@@ -3,16 +3,19 @@
 // number (or "empty") as the description, its number as its text, whether it
 // is the selected cell, and a press action that clicks it. Beside the board,
 // the window's announcements: short messages a screen reader speaks when
-// they are made, such as the number just written.
+// they are made, such as the number just written; and the rules and help
+// boxes, whose texts are read and never written.
 #pragma once
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QList>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 #include "game/puzzle.h"
 
@@ -183,6 +186,53 @@ class ClientAccessible : public QAccessibleWidget {
   QList<QObject*> shownChildren() const;
 };
 
+// A read-only text box (the rules, the help): the role, name and states of
+// Qt's own for a plain-text box, and its text read by character, word,
+// sentence, line as drawn and paragraph, with the places of its characters;
+// but no editable text, which Qt 6.4's offers even for a read-only box. A
+// selection and a cursor may be set, as the mouse can.
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TextBoxAccessible(QPlainTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  // The value is the whole text.
+  QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  // Offsets off the text are brought onto it.
+  QString text(int startOffset, int endOffset) const override;
+  // The piece at an offset off the text, before the first piece and after
+  // the last is none: an empty text from -1 to -1.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                       int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                          int* endOffset) const override;
+  int characterCount() const override;
+  // On the screen; empty for an offset off the text.
+  QRect characterRect(int offset) const override;
+  // The character drawn at a point of the screen, or -1.
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int, int) override {}
+  // The text is all of one look: one run, with no attributes named.
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
+  // The boundaries of the piece at `offset`, which is on the text.
+  std::pair<int, int> PieceAt(int offset, QAccessible::TextBoundaryType boundary) const;
+  QString Piece(std::pair<int, int> piece, int* startOffset, int* endOffset) const;
+};
+
 // Speaks short messages through a screen reader, whatever has the focus.
 //
 // Built as the one way found that Orca 43 speaks with Qt 6.4: a hidden
@@ -210,8 +260,9 @@ class Announcer : public QWidget {
   QString message_;
 };
 
-// Makes Qt use these interfaces for the board, its cells, the client area and
-// the announcements; safe to call again.
+// Makes Qt use these interfaces for the board, its cells, the client area,
+// the announcements and the text boxes (every QPlainTextEdit: the window's
+// are all read-only); safe to call again.
 void InstallCellAccessibility();
 
 

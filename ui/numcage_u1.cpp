@@ -84,6 +84,8 @@ void TfNumcage::Show(const PlayChanges& changes) {
     btClearAll->setEnabled(room.Enabled(Control::kClearAll));
     btShow->setEnabled(room.Enabled(Control::kShow));
     btNotes->setChecked(room.bNotes);
+    btUndo->setEnabled(room.Enabled(Control::kUndo));
+    btRedo->setEnabled(room.Enabled(Control::kRedo));
   }
   if (changes.marks) ShowMarks();
 }
@@ -156,6 +158,7 @@ void TfNumcage::FocusCell(int row, int col) { laGrids[row][col]->setFocus(Qt::Ot
 
 void TfNumcage::FocusControl(Control control) {
   if (control == Control::kShow) btShow->setFocus(Qt::OtherFocusReason);
+  if (control == Control::kDone) btDone->setFocus(Qt::OtherFocusReason);
 }
 
 void TfNumcage::Say(const std::string& text) { announcer_->say(ToQString(text)); }
@@ -167,6 +170,8 @@ void TfNumcage::OpenAddress(const std::string& address) {
 
 PlayView::Focus TfNumcage::FocusNow() const {
   QWidget* focus = QApplication::focusWidget();
+  if (focus == btUndo) return {Focus::On::kUndo};
+  if (focus == btRedo) return {Focus::On::kRedo};
   for (int r = 0; r < kMaxSize; ++r)
     for (int c = 0; c < kMaxSize; ++c)
       if (focus == laGrids[r][c]) return {Focus::On::kCell, r, c};

@@ -78,6 +78,8 @@ class TfNumcage : public QMainWindow, private PlayView {
   QPushButton* btClearAll = nullptr;
   // Checkable: down while notes mode is on.
   QPushButton* btNotes = nullptr;
+  QPushButton* btUndo = nullptr;
+  QPushButton* btRedo = nullptr;
   TLabel* laResult = nullptr;
   QMenu *mPuzzle = nullptr, *mOptions = nullptr, *mOptionsSize = nullptr, *mHelp = nullptr;
   QAction *mPuzzleNew = nullptr, *mPuzzleExit = nullptr;
@@ -104,9 +106,10 @@ class TfNumcage : public QMainWindow, private PlayView {
   // Moves the focus to the first enabled control of the Tab order, or the
   // last one when `last`: on a judged board, Done and Clear all are not.
   void FocusTabStop(bool last);
-  // Done, 1 to 6, Clear, Clear all and Notes: the Tab stops in their order.
-  std::array<QPushButton*, 10> TabOrder() const {
-    return {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll, btNotes};
+  // Done, 1 to 6, Clear, Clear all, Notes, Undo and Redo: the Tab stops in
+  // their order.
+  std::array<QPushButton*, 12> TabOrder() const {
+    return {btDone, bt1, bt2, bt3, bt4, bt5, bt6, btClear, btClearAll, btNotes, btUndo, btRedo};
   }
   // The board of a new puzzle: its cells on or off the board, their names
   // and clues.

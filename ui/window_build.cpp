@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 #include <functional>
 
 #include "front/layout.h"
@@ -25,22 +24,14 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry, cons
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(name);
   memo->setGeometry(geometry);
+  // Read-only for a player, and for assistive technology too: its
+  // accessible (TextBoxAccessible) offers no editable text.
   memo->setReadOnly(true);
   memo->setPlainText(ToQStringList(lines).join('\n'));
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setFocusPolicy(Qt::ClickFocus);
-  // Read-only for a player, and for everyone else: the accessibility bus
-  // can edit any text widget's document (Qt 6.4 offers it for a read-only
-  // one too), so a change is undone as soon as it is made.
-  const QString text = memo->toPlainText();
-  QObject::connect(
-      memo->document(), &QTextDocument::contentsChanged, memo,
-      [memo, text] {
-        if (memo->toPlainText() != text) memo->setPlainText(text);
-      },
-      Qt::QueuedConnection);
   // The background is fixed, so the text colour is too: a dark desktop theme
   // would otherwise bring its light text onto the cream.
   QPalette p = memo->palette();
@@ -144,6 +135,8 @@ void TfNumcage::BuildLayout() {
     if (!QApplication::activeModalWidget()) room.SetNotesMode(on);
     if (btNotes->isChecked() != room.bNotes) btNotes->setChecked(room.bNotes);
   });
+  btUndo = makeButton("btUndo", ToQRect(kUndo), captions::kUndo, [this] { room.btUndoClick(); });
+  btRedo = makeButton("btRedo", ToQRect(kRedo), captions::kRedo, [this] { room.btRedoClick(); });
 
   laResult = new TLabel(client);
   laResult->setObjectName("laResult");

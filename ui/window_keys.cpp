@@ -29,8 +29,22 @@ keys::Key KeyOf(int qtKey, int& digit) {
     case Qt::Key_Down: return keys::Key::kDown;
     case Qt::Key_F10: return keys::Key::kF10;
     case Qt::Key_N: return keys::Key::kN;
+    case Qt::Key_Y: return keys::Key::kY;
+    case Qt::Key_Z: return keys::Key::kZ;
     case Qt::Key_Tab: return keys::Key::kTab;
     case Qt::Key_Backtab: return keys::Key::kBacktab;
+    default: return keys::Key::kOther;
+  }
+}
+
+// Where the keyboard layout gives no Latin letter (Cyrillic, Greek), the
+// key in the letter's place: the X server's key codes of an evdev keyboard.
+keys::Key ByPlace(const QKeyEvent& event) {
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return keys::Key::kOther;
+  switch (event.nativeScanCode()) {
+    case 57: return keys::Key::kN;
+    case 29: return keys::Key::kY;
+    case 52: return keys::Key::kZ;
     default: return keys::Key::kOther;
   }
 }
@@ -58,7 +72,8 @@ bool TfNumcage::eventFilter(QObject* watched, QEvent* event) {
 
 bool TfNumcage::FormKeyPress(const QKeyEvent& event) {
   int digit = 0;
-  const keys::Key key = KeyOf(event.key(), digit);
+  keys::Key key = KeyOf(event.key(), digit);
+  if (key == keys::Key::kOther) key = ByPlace(event);
   const bool onCell = qobject_cast<TStaticText*>(QApplication::focusWidget()) != nullptr;
   const keys::BoardCommand board = keys::MapBoardKey(key, digit, ModifiersOf(event.modifiers()), onCell);
   if (room.RunBoardCommand(board)) return true;

@@ -114,6 +114,7 @@ void PageGame::FocusCell(int, int) { RequestFocus("cell"); }
 
 void PageGame::FocusControl(Control control) {
   if (control == Control::kShow) RequestFocus("btShow");
+  if (control == Control::kDone) RequestFocus("btDone");
 }
 
 void PageGame::Say(const std::string& text) {

@@ -52,6 +52,11 @@ CellBorder CellBorders(std::uint8_t sides, bool highlighted) {
   return border;
 }
 
+std::string TextStyle() {
+  return "html{color-scheme:light}body{margin:0;font-family:system-ui,sans-serif;font-size:" + Px(kWindowFontPixels) +
+         ";background:" + Colour(Rgb(240, 240, 240)) + ";color:" + Colour(clBlack) + "}";
+}
+
 std::string StyleSheet() {
   // The focus ring: dark on the area colours, light on a highlighted cell's
   // black, at least 3:1 against each, and inside the area-border bands with
@@ -60,8 +65,7 @@ std::string StyleSheet() {
   const int ringWidth = 2, ringInset = kAreaBand + 1 + ringWidth;
   std::string css;
   // What both layouts share.
-  css += "html{color-scheme:light}body{margin:0;font-family:system-ui,sans-serif;font-size:" +
-         Px(kWindowFontPixels) + ";background:" + Colour(Rgb(240, 240, 240)) + ";color:" + Colour(clBlack) + "}";
+  css += TextStyle();
   css += "button{font:inherit;touch-action:manipulation}";
   css += "#laTitle{margin:0;font-size:" + Px(kHeadingFontPixels) + ";font-weight:bold;text-align:center}";
   // A text box scrolls what it cannot hold, as large text may not fit.

@@ -29,4 +29,8 @@ struct CellBorder {
 };
 CellBorder CellBorders(std::uint8_t sides, bool highlighted);
 
+// The page's text style alone (its font, colours and background), with which
+// it says that the browser is too old for the game.
+std::string TextStyle();
+
 }  // namespace numcage::web

@@ -92,6 +92,7 @@ void NumcageWindow::FocusCell(int row, int col) { SetFocus(cells_[row][col]); }
 
 void NumcageWindow::FocusControl(Control control) {
   if (control == Control::kShow) SetFocus(btShow_);
+  if (control == Control::kDone) SetFocus(btDone_);
 }
 
 void NumcageWindow::OpenAddress(const std::string& address) {
@@ -142,10 +143,20 @@ LRESULT NumcageWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       SetBkColor(dc, Ref(kMemoColour));
       return reinterpret_cast<LRESULT>(memoBrush_);
     }
+    case WM_ACTIVATE:
+      // As a dialog box does: the control that had the focus has it again
+      // when the window comes back. A window manager activates a minimised
+      // window before restoring it: the focus then lands on the window
+      // itself while no control can take it, and stays there through the
+      // restore's activation, which sends no WM_SETFOCUS for it. So each
+      // activation of the shown window gives the focus back here.
+      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) {
+        SetFocus(FocusToGiveBack());
+        return 0;
+      }
+      break;
     case WM_SETFOCUS:
-      // The window itself takes no keys: its control does. Activating the
-      // window (after a minimise, another window or a box) gives the window
-      // the focus, so the control that had it has it again, as in a dialog box.
+      // The window itself takes no keys: its control does.
       if (HWND control = FocusToGiveBack()) SetFocus(control);
       return 0;
     case WM_CLOSE:

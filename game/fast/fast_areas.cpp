@@ -172,12 +172,60 @@ NUMCAGE_AVX2 std::uint64_t AttemptsAvx2(int n, std::int32_t limit, std::uint64_t
 
 #endif
 
+#if NUMCAGE_HAS_SIMD128_PATHS
+
+// As SameAsBack above, 16 cells at a time: `before` holds the 16 cells
+// before them.
+template <int j>
+inline v128_t SameAsBack128(v128_t cells, v128_t before) {
+  return wasm_i8x16_eq(cells, wasm_i8x16_shuffle(before, cells, 16 - j, 17 - j, 18 - j, 19 - j, 20 - j, 21 - j, 22 - j,
+                                                 23 - j, 24 - j, 25 - j, 26 - j, 27 - j, 28 - j, 29 - j, 30 - j,
+                                                 31 - j));
+}
+
+inline std::uint32_t Linked128(v128_t cells, v128_t before) {
+  const v128_t between = wasm_v128_or(
+      wasm_v128_or(SameAsBack128<2>(cells, before), SameAsBack128<3>(cells, before)),
+      wasm_v128_or(wasm_v128_or(SameAsBack128<4>(cells, before), SameAsBack128<5>(cells, before)),
+                   wasm_v128_or(SameAsBack128<6>(cells, before), SameAsBack128<7>(cells, before))));
+  const v128_t linked =
+      wasm_v128_or(SameAsBack128<1>(cells, before), wasm_v128_andnot(SameAsBack128<8>(cells, before), between));
+  return wasm_i8x16_bitmask(linked);
+}
+
+// The board's cells lie in the grid's first 48 bytes: three groups of 16.
+static_assert(BitAt(kMaxSize - 1, kMaxSize - 1) < 48);
+
+bool IsChainedSimd128(std::uint64_t board, const AreaGrid& grid, const ScanCounts& count, int areaCount) {
+  const v128_t none = wasm_i8x16_splat(-1);
+  const v128_t g0 = wasm_v128_load(grid.data()), g1 = wasm_v128_load(grid.data() + 16),
+               g2 = wasm_v128_load(grid.data() + 32);
+  const std::uint64_t linked = Linked128(g0, none) | std::uint64_t{Linked128(g1, g0)} << 16 |
+                               std::uint64_t{Linked128(g2, g1)} << 32;
+  const v128_t one = wasm_i32x4_splat(1);
+  std::uint32_t inUse = 0;
+  for (int k = 0; k < 4; ++k)
+    inUse |= wasm_i32x4_bitmask(wasm_i32x4_gt(wasm_v128_load(count.data() + 4 * k), one)) << (4 * k);
+  const std::uint32_t indices = (1u << areaCount) - 1u;
+  return std::popcount(linked & board) == std::popcount(board) - std::popcount(inUse & indices);
+}
+
+struct LinkChain128 {
+  static bool Test(int, std::uint64_t board, const AreaAttempt& a, int areaCount) {
+    return IsChainedSimd128(board, a.grid, a.count, areaCount);
+  }
+};
+
+#endif
+
 }  // namespace
 
 bool IsChainedByLinks(int n, [[maybe_unused]] std::uint64_t board, const AreaGrid& grid,
                       [[maybe_unused]] const ScanCounts& count, int areaCount) {
 #if NUMCAGE_HAS_AVX2_PATHS
   if (HasAvx2()) return IsChainedAvx2(board, grid, count, areaCount);
+#elif NUMCAGE_HAS_SIMD128_PATHS
+  if (HasSimd128()) return IsChainedSimd128(board, grid, count, areaCount);
 #endif
   return IsChained(n, areaCount, [&](int r, int c) { return grid[static_cast<std::size_t>(BitAt(r, c))]; });
 }
@@ -192,6 +240,9 @@ std::uint64_t MakeAreasFast(int n, std::int32_t limit, IntTable& areas, AreaCoun
   std::uint64_t attempts;
 #if NUMCAGE_HAS_AVX2_PATHS
   if (HasAvx2()) attempts = AttemptsAvx2(n, limit, board, a, random, mapped, stop);
+  else
+#elif NUMCAGE_HAS_SIMD128_PATHS
+  if (HasSimd128()) attempts = AttemptsAhead<LinkChain128>(n, limit, board, a, random, mapped, stop);
   else
 #endif
     attempts = AttemptsAhead<WalkChain>(n, limit, board, a, random, mapped, stop);

@@ -63,6 +63,48 @@ NUMCAGE_AVX2 void StreamsAvx2(std::uint32_t n, const std::uint8_t* bytes, std::s
 
 #endif
 
+#if NUMCAGE_HAS_SIMD128_PATHS
+
+// The upper 32 bits of x * n in each 32-bit lane: the odd halves of the
+// four 64-bit products.
+inline v128_t ScaleHigh(v128_t x, v128_t n) {
+  return wasm_i32x4_shuffle(wasm_u64x2_extmul_low_u32x4(x, n), wasm_u64x2_extmul_high_u32x4(x, n), 1, 3, 5, 7);
+}
+
+void MapSimd128(std::uint32_t n, std::span<const std::uint32_t> x, std::uint8_t* out) {
+  v128_t vn = wasm_i32x4_splat(static_cast<std::int32_t>(n));
+  std::size_t i = 0;
+  for (; i + 16 <= x.size(); i += 16) {
+    // Keeps n's widening to 64 bits in the loop, beside the multiplies: hoisted
+    // out of it, as clang 14 would, it leaves a plain i64x2.mul, which x86
+    // engines emulate in several instructions, in place of u64x2.extmul.
+    __asm__("" : "+r"(vn));
+    const std::uint32_t* at = x.data() + i;
+    // Every lane is below n <= 255, so the saturating narrowings keep it.
+    const v128_t ab = wasm_u16x8_narrow_i32x4(ScaleHigh(wasm_v128_load(at), vn), ScaleHigh(wasm_v128_load(at + 4), vn));
+    const v128_t cd =
+        wasm_u16x8_narrow_i32x4(ScaleHigh(wasm_v128_load(at + 8), vn), ScaleHigh(wasm_v128_load(at + 12), vn));
+    wasm_v128_store(out + i, wasm_u8x16_narrow_i16x8(ab, cd));
+  }
+  MapScalar(n, x.subspan(i), out + i);
+}
+
+template <std::size_t kBytes>
+void StreamsSimd128(std::uint32_t n, const std::uint8_t* bytes, std::size_t words,
+                    std::array<std::uint8_t, kBytes>* streams) {
+  for (std::size_t w = 0; w < words; ++w) {
+    const v128_t low = wasm_v128_load(bytes + 32 * w), high = wasm_v128_load(bytes + 32 * w + 16);
+    for (std::uint32_t v = 0; v < n; ++v) {
+      const v128_t value = wasm_i8x16_splat(static_cast<std::int8_t>(v));
+      const std::uint32_t word =
+          wasm_i8x16_bitmask(wasm_i8x16_eq(low, value)) | wasm_i8x16_bitmask(wasm_i8x16_eq(high, value)) << 16;
+      std::memcpy(streams[v].data() + 4 * w, &word, 4);
+    }
+  }
+}
+
+#endif
+
 }  // namespace
 
 std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size_t count) {
@@ -76,6 +118,10 @@ std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size
     if (HasAvx2())
       MapAvx2(n_, outputs, bytes_.data());
     else
+#elif NUMCAGE_HAS_SIMD128_PATHS
+    if (HasSimd128())
+      MapSimd128(n_, outputs, bytes_.data());
+    else
 #endif
       MapScalar(n_, outputs, bytes_.data());
     std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(outputs.size()), kPad, kNoDraw);
@@ -86,6 +132,10 @@ std::span<const std::uint8_t> MappedDraws::Ahead(RandomSource& random, std::size
 #if NUMCAGE_HAS_AVX2_PATHS
       if (HasAvx2())
         StreamsAvx2(n_, bytes_.data(), words, streams_.data());
+      else
+#elif NUMCAGE_HAS_SIMD128_PATHS
+      if (HasSimd128())
+        StreamsSimd128(n_, bytes_.data(), words, streams_.data());
       else
 #endif
         StreamsScalar(n_, bytes_.data(), words, streams_.data());

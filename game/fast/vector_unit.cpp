@@ -3,7 +3,7 @@
 namespace numcage::fast {
 
 namespace {
-bool avx2PathsOn = true;
+bool vectorPathsOn = true;
 }
 
 bool HasAvx2() {
@@ -11,12 +11,14 @@ bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
                           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt") &&
                           __builtin_cpu_supports("popcnt");
-  return has && avx2PathsOn;
+  return has && vectorPathsOn;
 #else
   return false;
 #endif
 }
 
-void UseAvx2Paths(bool use) { avx2PathsOn = use; }
+bool HasSimd128() { return NUMCAGE_HAS_SIMD128_PATHS && vectorPathsOn; }
+
+void UseVectorPaths(bool use) { vectorPathsOn = use; }
 
 }  // namespace numcage::fast

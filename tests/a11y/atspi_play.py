@@ -21,8 +21,9 @@
         change; a filled cell's text at every offset by every boundary, and
         its widest range; menu items pressed behind the verdict box; Tab and
         Shift+Tab from a cell clicked on the judged board; writes into the
-        read-only rules and help boxes. The game must answer each at once,
-        stay alive, keep its marks and texts, and let Tab reach a button.
+        read-only rules and help boxes, which offer no editable text. The game
+        must answer each at once, stay alive, keep its marks and texts, and
+        let Tab reach a button.
 
 Starts PROGRAM itself and talks only to that process and its windows. Run by
 Debian's /usr/bin/python3, which has python3-pyatspi, inside a session with
@@ -420,19 +421,27 @@ def write_into_the_text_boxes(game):
         fail("%d text boxes, not the rules and the help" % len(boxes))
     for box in boxes:
         before = box.queryText().getText(0, -1)
-        # Straight to the bus, whether the box lists the interface or not.
-        for call in (lambda: Atspi.EditableText.set_text_contents(box, ""),
-                     lambda: Atspi.EditableText.insert_text(box, 0, "more ", 5),
-                     lambda: Atspi.EditableText.delete_text(box, 0, 10),
-                     lambda: Atspi.EditableText.cut_text(box, 0, 10)):
+        # A tool asks for the interface before it edits: the boxes have none.
+        try:
+            box.queryEditableText()
+            fail("the box %r offers editable text" % before[:30])
+        except NotImplementedError:
+            pass
+        # Straight to the bus all the same. Qt 6.4's bridge answers true to
+        # these on any object, a push button too, whatever it did.
+        for name, call in (("SetTextContents", lambda: Atspi.EditableText.set_text_contents(box, "")),
+                           ("InsertText", lambda: Atspi.EditableText.insert_text(box, 0, "more ", 5)),
+                           ("DeleteText", lambda: Atspi.EditableText.delete_text(box, 0, 10)),
+                           ("CutText", lambda: Atspi.EditableText.cut_text(box, 0, 10))):
             try:
                 call()
             except Exception:
                 pass  # refused by the bus: as good
             alive(game, "writing into a text box")
-        if not wait_for(lambda: box.queryText().getText(0, -1) == before, 5):
-            fail("the box %r now reads %r" % (before[:30], box.queryText().getText(0, -1)[:60]))
-    print("atspi faults: the rules and help boxes kept their texts")
+            now = box.queryText().getText(0, -1)
+            if now != before:
+                fail("after %s the box %r reads %r" % (name, before[:30], now[:60]))
+    print("atspi faults: the rules and help boxes offer no editable text and kept their texts")
 
 
 def bus_faults(game):

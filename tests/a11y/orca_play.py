@@ -7,7 +7,9 @@ Run by run_orca.sh, with Orca already running and writing its debug log to
 ORCA_LOG, where each "SPEECH OUTPUT" line is one thing it says. Starts
 PROGRAM, gives its window the keyboard as a window manager would, then:
 chooses 4 x 4 and New through the menus; walks over every cell with the
-arrows, hearing each one's name and number; works out the areas and clues
+arrows, hearing each one's name and number; writes notes into the last cell
+and hears them, in its name too, and takes them back with Ctrl+Z, hearing
+what the cell then holds; works out the areas and clues
 from what it heard and solves the puzzle; enters the solution, hearing every
 number land; asks "where am I" on the last cell; reaches "Done" with Tab,
 presses it with Space and hears the success text; leaves through the menu.
@@ -91,6 +93,36 @@ def number(value):
     return re.escape("%s." % (value or "empty"))
 
 
+def place(cell):
+    """A walk's cell (from 0) as the names have it (from 1)."""
+    return (cell[0] + 1, cell[1] + 1)
+
+
+def hear_notes_and_undo(orca, walk, names):
+    """On the walk's last cell: notes mode by N, two notes heard as they land,
+    the notes heard in the cell's name after moving away and back, two undos
+    heard as what the cell then holds, and notes mode off again."""
+    last, before = walk[-1], walk[-2]
+    key("n")
+    orca.hear(r"Notes on\.?")
+    key("2")
+    orca.hear(r"notes 2\.?")
+    key("5")
+    orca.hear(r"notes 2 5\.?")
+    key(by_ear.arrow(last, before))
+    orca.hear(re.escape(names[place(before)]) + r"\.")
+    orca.hear(number(None))
+    key(by_ear.arrow(before, last))
+    orca.hear(re.escape(names[place(last)]) + r", notes 2 5\.")
+    orca.hear(number(None))
+    key("ctrl+z")
+    orca.hear(r"notes 2\.?")
+    key("ctrl+z")
+    orca.hear(r"empty\.?")
+    key("n")
+    orca.hear(r"Notes off\.?")
+
+
 def main():
     program, log = sys.argv[1], sys.argv[2]
     orca = Orca(log)
@@ -156,6 +188,7 @@ def play(game, orca):
         name = orca.hear(r"Row \d, column \d, .*\.").group(0)[:-1]
         orca.hear(number(None))
         names[(r + 1, c + 1)] = name
+    hear_notes_and_undo(orca, walk, names)
     try:
         n, areas = by_ear.areas_from_names(names)
         grid = by_ear.solve(n, areas)

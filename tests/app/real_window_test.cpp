@@ -253,6 +253,52 @@ TEST(RealWindow, DigitsTypedWithShiftOnAFrenchKeyboardWriteNumbers) {
   ExpectCleanExit(game);
 }
 
+// Ctrl+Z undoes and Ctrl+Y redoes by the letter the layout gives: on a
+// German keyboard the key marked Z (where a US one has Y), with Caps Lock on
+// too; on a Russian one, which gives no Latin letter, the key in Z's and Y's
+// places.
+TEST(RealWindow, UndoAndRedoKeysFollowTheKeyboardLayout) {
+  const struct {
+    const char* layout;
+    QStringList undo, redo;
+  } rows[] = {
+      {"de", {"ctrl+z"}, {"ctrl+y"}},
+      {"us", {"Caps_Lock", "ctrl+z", "Caps_Lock"}, {"Caps_Lock", "ctrl+shift+z", "Caps_Lock"}},
+      {"ru", {"ctrl+Cyrillic_ya"}, {"ctrl+Cyrillic_en"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.layout);
+    KeyboardLayout layout(row.layout);
+    ASSERT_TRUE(layout.set()) << "setxkbmap " << row.layout << " failed";
+    Game game;
+    ASSERT_TRUE(game.Start());
+    WaitForBoard(game);
+    game.Focus();
+    const QPoint cell = CellCentre(2, 2);
+    auto black = [&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); };
+    // The highlighted cell's number is drawn in white on its black.
+    auto whiteNumber = [&] {
+      const QImage shot = game.Shot();
+      int white = 0;
+      for (int x = -12; x < 12; ++x)
+        for (int y = -12; y < 12; ++y) white += game.ClientPixel(shot, cell.x() + x, cell.y() + y) == qRgb(255, 255, 255);
+      return white > 10;
+    };
+    Press(game, cell);
+    ASSERT_TRUE(WaitFor(black, 5000)) << "the cell was not selected";
+    Press(game, Centre(layout::NumberButton(3)));
+    ASSERT_TRUE(WaitFor([&] { return !black(); }, 5000)) << "3 was not written";
+    game.Keys(row.undo);
+    EXPECT_TRUE(WaitFor([&] { return black() && !whiteNumber(); }, 5000))
+        << "undone: the cell empty, selected and highlighted again";
+    game.Keys(row.redo);
+    EXPECT_TRUE(WaitFor([&] { return black() && whiteNumber(); }, 5000))
+        << "redone: the number back in its cell, highlighted";
+    ASSERT_TRUE(game.Exit());
+    ExpectCleanExit(game);
+  }
+}
+
 // The black run across vertical edge `x` of the client area at height `y`:
 // 2 pixels between two cells of an area, 6 with the area borders on between
 // two areas.

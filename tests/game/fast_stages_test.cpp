@@ -1,6 +1,7 @@
 // The fast stages against the stages as their rules read: same tables, same
-// number of draws, over many seeds; once on the AVX2 code paths where this
-// processor has them, once on the plain ones that other processors take.
+// number of draws, over many seeds; once on the vector code paths (AVX2 where
+// this processor has them, WebAssembly SIMD where the build targets it), once
+// on the plain ones that other targets take.
 // The fast stages read raw outputs of the program's source ahead, which a
 // scripted source does not have, so the scripted tests run the plain stages
 // and these tie the two together.

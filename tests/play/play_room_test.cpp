@@ -37,7 +37,7 @@ class RecordingView final : public PlayView {
     focus = {Focus::On::kCell, row, col};
   }
   void FocusControl(Control control) override {
-    log.push_back(control == Control::kShow ? "focus Show" : "focus another control");
+    log.push_back(control == Control::kShow ? "focus Show" : control == Control::kDone ? "focus Done" : "focus another");
   }
   void Say(const std::string& text) override { log.push_back("say " + text); }
   void OpenAddress(const std::string& address) override { log.push_back("open " + address); }
@@ -500,6 +500,15 @@ TEST_F(PlayRoomTest, UndoOfClearAllSelectsNothingAndSaysAllCellsBack) {
   EXPECT_EQ(FirstRow(room), "3 . . . . / .");
   Play(room, "r");
   EXPECT_EQ(view.Take().back(), std::string("say ") + kClearedAllText);
+  // Redo disabled under the focus, and no cell selected: Done takes it,
+  // never Undo, which a second press would press.
+  room.mPuzzleNewClick();
+  Play(room, "c00 3 X u");
+  view.focus = {PlayView::Focus::On::kRedo};
+  view.Take();
+  Play(room, "r");
+  EXPECT_FALSE(room.Enabled(Control::kRedo));
+  EXPECT_EQ(view.Take(), (Log{"show 00 selection controls", "focus Done", std::string("say ") + kClearedAllText}));
 }
 
 TEST_F(PlayRoomTest, NothingIsUndoneAfterDoneShowOrNew) {

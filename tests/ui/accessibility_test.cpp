@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <utility>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <climits>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "tests/ui/window_fixture.h"
 #include "ui/cell_accessible.h"
@@ -253,7 +256,7 @@ TEST_F(WindowTest, TheSelectedCellHasTheFocusButIsNoTabStop) {
   EXPECT_EQ(QApplication::focusWidget(), window->btDone);
   ClickCell(0, 0);
   QTest::keyClick(window->laGrids[0][0], Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), window->btNotes);
+  EXPECT_EQ(QApplication::focusWidget(), window->btUndo) << "the last enabled: a number was written, none undone";
   // Tab never lands on a cell.
   for (int i = 0; i < 12; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -349,22 +352,59 @@ TEST_F(WindowTest, ButtonsAndTextBoxesAreNamedByTheirTexts) {
     EXPECT_EQ(Of(memo)->text(QAccessible::Name), memo->toPlainText());
 }
 
-// The rules and help boxes are read-only for everyone: what the bus writes
-// into them through their editable-text interface does not stay.
-TEST_F(WindowTest, TheTextBoxesKeepTheirTextsWhateverIsWrittenIntoThem) {
+// The rules and help boxes are read-only for everyone: their accessibles
+// offer no editable text, and writing their value changes nothing.
+TEST_F(WindowTest, TheTextBoxesOfferNoEditableText) {
   for (QPlainTextEdit* memo : {window->edRules, window->edHelp}) {
     SCOPED_TRACE(memo->objectName().toStdString());
     const QString before = memo->toPlainText();
     QAccessibleInterface* box = Of(memo);
-    if (QAccessibleEditableTextInterface* edit = box->editableTextInterface()) {
-      edit->replaceText(0, box->textInterface()->characterCount(), "rewritten");
-      edit->insertText(0, "more ");
-      edit->deleteText(0, 10);
-    }
+    EXPECT_EQ(box->editableTextInterface(), nullptr);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_TRUE(box->state().readOnly && box->state().multiLine && box->state().selectableText);
+    EXPECT_FALSE(box->state().editable);
     box->setText(QAccessible::Value, "");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->toPlainText() == before; }));
+    EXPECT_EQ(memo->toPlainText(), before);
+    EXPECT_EQ(box->text(QAccessible::Value), before);
     EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), before);
   }
+}
+
+// Where each line of a box begins, as its layout draws them.
+std::vector<int> DrawnLineStarts(const QPlainTextEdit* memo) {
+  std::vector<int> starts;
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+    for (int i = 0; i < block.layout()->lineCount(); ++i)
+      starts.push_back(block.position() + block.layout()->lineAt(i).textStart());
+  return starts;
+}
+
+// A screen reader reads a box line after line as it is drawn, wrapped lines
+// apart, and finds each character where it is drawn.
+TEST_F(WindowTest, TheTextBoxesAreReadByTheirDrawnLines) {
+  for (QPlainTextEdit* memo : {window->edRules, window->edHelp}) {
+    SCOPED_TRACE(memo->objectName().toStdString());
+    QAccessibleTextInterface* text = Of(memo)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const std::vector<int> lineStarts = DrawnLineStarts(memo);
+    std::vector<int> readStarts;
+    int start = -1, end = -1;
+    text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (start >= 0 && readStarts.size() <= lineStarts.size()) {
+      readStarts.push_back(start);
+      const int last = end;
+      text->textAfterOffset(last, QAccessible::LineBoundary, &start, &end);
+      if (start >= 0 && start < last) break;
+    }
+    EXPECT_EQ(readStarts, lineStarts);
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+      if (text->text(offset, offset + 1) == "\n") continue;
+      const QRect at = text->characterRect(offset);
+      ASSERT_EQ(text->offsetAtPoint(at.center()), offset) << "offset " << offset;
+    }
+  }
+  // The help box wraps, so its lines are more than its paragraphs.
+  EXPECT_GT(static_cast<int>(DrawnLineStarts(window->edHelp).size()), window->edHelp->document()->blockCount());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ std::vector<Control> ExpectedControls() {
       {"btClear", {688, 419, 94, 31}, "Clear", 17, false, true},
       {"btClearAll", {939, 419, 94, 31}, "Clear all", 17, false, true},
       {"btNotes", {400, 460, 94, 31}, "Notes", 17, false, true},
+      {"btUndo", {502, 460, 94, 31}, "Undo", 17, false, true},
+      {"btRedo", {604, 460, 94, 31}, "Redo", 17, false, true},
       {"laResult", {400, 567, 35, 17}, "Result", 13, false, false},
   };
   for (int k = 1; k <= 6; ++k)
@@ -47,8 +49,9 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutSays) {
     EXPECT_EQ(w->font().pixelSize(), want.fontPixels);
     EXPECT_EQ(w->font().bold(), want.bold);
     EXPECT_EQ(w->isVisible(), want.visible);
-    // "Show" waits for a failed check; everything else starts enabled.
-    EXPECT_EQ(w->isEnabled(), want.name != "btShow");
+    // "Show" waits for a failed check, Undo and Redo for a step; everything
+    // else starts enabled.
+    EXPECT_EQ(w->isEnabled(), want.name != "btShow" && want.name != "btUndo" && want.name != "btRedo");
     if (!want.text.isNull()) {
       EXPECT_EQ(w->property("text").toString(), want.text);
     }
@@ -116,7 +119,7 @@ TEST_F(WindowTest, TabVisitsTheButtonsInOrder) {
     w = w->nextInFocusChain();
   } while (w != window->btDone);
   const std::vector<QString> expected = {"btDone", "bt1", "bt2", "bt3", "bt4", "bt5", "bt6", "btClear", "btClearAll",
-                                         "btNotes"};
+                                         "btNotes", "btUndo", "btRedo"};
   EXPECT_EQ(order, expected);
 }
 

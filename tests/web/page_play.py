@@ -63,6 +63,8 @@ SCENARIO is one of:
 
 Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
+    old       a browser without WebAssembly SIMD: the page says so in its own
+              text style, and loads no module
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
@@ -147,12 +149,12 @@ def board_clues(puzzle):
 
 class Page:
     def __init__(self, page, seed, phone=False, no_worker=False, first_script=None, window=(1200, 800), scale=1,
-                 screen=None, media=None, prefs=None, url=None, flags=()):
+                 screen=None, media=None, prefs=None, url=None, flags=(), board=True):
         """`screen` (width, height): a touch screen of that size, as `phone`
         is a 390 x 844 one; `scale`: the device scale; `media`: emulated CSS
         media features by name; `prefs`: Chromium's preferences; `url`: the
         page's address when it is not opened from disk; `flags`: Chromium's
-        own, added."""
+        own, added; `board`: whether to wait for the board."""
         self.folder = tempfile.mkdtemp()
         # The page alone in a folder of its own: it needs nothing beside it.
         self.path = os.path.join(self.folder, "numcage.html")
@@ -187,7 +189,7 @@ class Page:
             # Runs before anything of the page's own.
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": first_script})
         self.driver.get(self.url + "#seed=%d" % seed)
-        if not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
+        if board and not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
             raise SystemExit("FAIL: the page drew no board")
 
     def js(self, script, *args):
@@ -1055,6 +1057,43 @@ def play_ring(page_file, seed, puzzles):
         page.close()
 
 
+TOO_OLD_TEXT = ("Numcage needs a newer browser: this one lacks WebAssembly SIMD or WebAssembly exceptions, which the "
+                "game is built with. Please update it, or open this page in another browser.")
+# Before the page's scripts: a browser whose WebAssembly has no SIMD, so that
+# it validates no module with a SIMD instruction (each begins with the byte
+# 0xfd), and that counts every module compiled or instantiated.
+NO_SIMD = """
+const validate = WebAssembly.validate;
+WebAssembly.validate = bytes => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
+window.modulesLoaded = 0;
+for (const name of ["compile", "compileStreaming", "instantiate", "instantiateStreaming"]) {
+  const real = WebAssembly[name];
+  WebAssembly[name] = (...args) => { ++window.modulesLoaded; return real(...args); };
+}
+"""
+TEXT_STYLE = """const s = getComputedStyle(arguments[0]);
+                return [s.fontFamily, s.fontSize, s.color, getComputedStyle(document.body).backgroundColor];"""
+
+
+def play_too_old(page_file, seed):
+    page = Page(page_file, seed)
+    try:
+        style = page.js(TEXT_STYLE, page.driver.find_element(By.TAG_NAME, "body"))
+    finally:
+        page.close()
+    page = Page(page_file, seed, first_script=NO_SIMD, board=False)
+    try:
+        said = wait_for(lambda: page.js("const p = document.getElementById('tooOld'); return p && p.textContent"))
+        check(said == TOO_OLD_TEXT, "the page says the browser is too old: %r" % said)
+        check(page.js(TEXT_STYLE, page.button("tooOld")) == style, "in the page's own text style: %r" % style)
+        check(page.js("return document.getElementById('board') === null && window.modulesLoaded") == 0,
+              "no board, and no module compiled or instantiated")
+        errors = page.console_errors()
+        check(not errors, "no console error: %r" % errors)
+    finally:
+        page.close()
+
+
 def play_no_scroll(page_file, seed, puzzles):
     # Scrolled at once, not over some frames, so that a scroll shows when the key is down.
     page = Page(page_file, seed, screen=(390, 600), flags=["--disable-smooth-scrolling"])
@@ -1387,10 +1426,11 @@ def play_drawn(page_file, seed, puzzles):
             page.close()
 
 
-OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution, "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed),
-             "forced": play_forced, "width": play_width, "narrow": play_narrow,
+OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
+             "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
-             "icons": play_icons, "policy": play_policy, "drawn": play_drawn}
+             "icons": play_icons, "policy": play_policy, "drawn": play_drawn,
+             "old": lambda page_file, seed, puzzles: play_too_old(page_file, seed)}
 
 
 def main():

@@ -15,6 +15,13 @@
 //                           alone; the Help boxes; the keys after Show;
 //                           the focus kept while the window is away;
 //                           Alt+F4 ending with status 0
+//   away PROGRAM SEED       the focus on button 1 and a cell selected; then,
+//                           after "away" on standard output, waits for a
+//                           line on standard input, once the window has been
+//                           sent away and brought back from outside (as a
+//                           window manager does); then the focus on 1 again,
+//                           Space writing 1 into the cell, and Alt+F4
+//                           ending with status 0
 // PROGRAM is numcage.exe, or for mouse and keys the test build that takes
 // its seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
 #ifndef UNICODE
@@ -640,6 +647,30 @@ int Keys(const std::wstring& program, std::uint32_t seed) {
   return 0;
 }
 
+int Away(const std::wstring& program, std::uint32_t seed) {
+  Twin twin(seed);
+  Game game;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
+  HWND one = game.Control(kIdNumber1);
+  Key(VK_RIGHT);
+  Check(WaitFor([&] { return game.Focus() == game.Cell(0, 0); }, 5000), "an arrow selects the top-left cell");
+  Key(VK_TAB);
+  Key(VK_TAB);
+  if (!Check(WaitFor([&] { return game.Focus() == one; }, 5000), "Tab, Tab: the focus on 1")) return 1;
+  std::printf("away\n");
+  std::fflush(stdout);
+  char line[64];
+  if (!Check(std::fgets(line, sizeof line, stdin) != nullptr, "the window sent away and brought back")) return 1;
+  Check(WaitFor([&] { return game.Focus() == one; }, 5000), "back: the focus on 1 again");
+  Key(VK_SPACE);
+  IntTable entered{};
+  entered[0][0] = 1;
+  WaitForBoard(game, twin, entered, "Space on 1 writes 1 into the selected cell");
+  Key(VK_F4, true);
+  ExpectEnd(game, "Alt+F4");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -651,8 +682,10 @@ int wmain(int argc, wchar_t** argv) {
   if (scenario == L"layout" && argc == 3) status = Layout(argv[2]);
   else if (scenario == L"mouse" && seeded) status = Mouse(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"keys" && seeded) status = Keys(argv[2], static_cast<std::uint32_t>(seed));
+  else if (scenario == L"away" && seeded) status = Away(argv[2], static_cast<std::uint32_t>(seed));
   else {
-    std::fprintf(stderr, "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED\n");
+    std::fprintf(stderr,
+                 "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED | away PROGRAM SEED\n");
     return 2;
   }
   std::printf("%d failures\n", failures);
