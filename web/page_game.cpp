@@ -55,6 +55,7 @@ void PageGame::Command(const std::string& id) {
   if (id == "btShow") return room.btShowClick();
   if (id == "btClear") return room.btClearClick();
   if (id == "btClearAll") return room.btClearAllClick();
+  if (id == "btNotes") return room.btNotesClick();
   if (id == "mOptionsBorders") return room.mOptionsBordersClick();
   if (id == "mOptionsOneSolution") return room.mOptionsOneSolutionClick();
   if (id == "mHelpCopyright") return room.mHelpCopyrightClick();
@@ -87,6 +88,7 @@ keys::Key KeyOf(const std::string& key, int& digit) {
   if (key == "ArrowUp") return keys::Key::kUp;
   if (key == "ArrowDown") return keys::Key::kDown;
   if (key == "F10") return keys::Key::kF10;
+  if (key == "n" || key == "N") return keys::Key::kN;
   return keys::Key::kOther;
 }
 
@@ -155,12 +157,16 @@ std::string PageGame::State() const {
   for (int r = 0; r < n; ++r) {
     cells.append(r ? ",[" : "[");
     for (int c = 0; c < n; ++c) {
+      // An empty cell's notes, ascending: "25".
+      std::string notes;
+      for (int k = 1; k <= kMaxSize; ++k)
+        if (!room.numbers[r][c] && room.HasNote(r, c, k)) notes += static_cast<char>('0' + k);
       const CellBorder border =
           CellBorders(room.bAreaBorders ? AreaEdges(n, room.aAreas, r, c) : 0, room.highlighted[r][c]);
       cells.append(c ? "," : "")
           .append(Object({Member("text", Str(room.Text(r, c))), Member("clue", Str(room.clues[r][c])),
                           Member("label", Str(room.NameAndValue(r, c))), Member("fill", Str(Hex(room.Fill(r, c)))),
-                          Member("ink", Str(Hex(room.Ink(r, c)))),
+                          Member("ink", Str(Hex(room.Ink(r, c)))), Member("notes", Str(notes)),
                           Member("selected", Bool(r == room.iSelRow && c == room.iSelCol)),
                           Member("highlighted", Bool(room.highlighted[r][c])),
                           Member("borderWidth", Str(border.width)), Member("borderColour", Str(border.colour))}));
@@ -174,7 +180,8 @@ std::string PageGame::State() const {
                  Member("selRow", std::to_string(room.iSelRow)), Member("selCol", std::to_string(room.iSelCol)),
                  Member("btDone", Bool(room.Enabled(Control::kDone))),
                  Member("btClearAll", Bool(room.Enabled(Control::kClearAll))),
-                 Member("btShow", Bool(room.Enabled(Control::kShow))), Member("nextSize", std::to_string(room.iNextSize)),
+                 Member("btShow", Bool(room.Enabled(Control::kShow))), Member("notes", Bool(room.bNotes)),
+                 Member("nextSize", std::to_string(room.iNextSize)),
                  Member("borders", Bool(room.bAreaBorders)), Member("oneSolution", Bool(room.bOneSolution)),
                  Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
                  Member("saidSerial", std::to_string(saidSerial_)), Member("box", box), Member("focus", Str(focus_)),
@@ -223,9 +230,20 @@ std::string PageLayout() {
   // In their Tab order, and Show, which is no Tab stop.
   std::vector<std::string> buttons = {item("btDone", captions::kDone, "button")};
   for (int k = 1; k <= 6; ++k) buttons.push_back(item("bt" + std::to_string(k), std::to_string(k), "button"));
-  for (const auto& [id, caption] : {std::pair{"btClear", captions::kClear}, std::pair{"btClearAll", captions::kClearAll},
-                                    std::pair{"btShow", captions::kShow}})
+  for (const auto& [id, caption] : {std::pair{"btClear", captions::kClear}, std::pair{"btClearAll", captions::kClearAll}})
     buttons.push_back(item(id, caption, "button"));
+  // Pressed while notes mode is on.
+  buttons.push_back(item("btNotes", captions::kNotes, "toggle"));
+  buttons.push_back(item("btShow", captions::kShow, "button"));
+  // Where an empty cell's notes stand, in a cell of `view` pixels.
+  std::vector<std::string> places;
+  for (int k = 1; k <= 6; ++k) {
+    const layout::Box box = layout::NoteBox(k);
+    places.push_back(Array({std::to_string(box.left), std::to_string(box.top), std::to_string(box.width),
+                            std::to_string(box.height)}));
+  }
+  const std::string notes =
+      Object({Member("view", std::to_string(layout::kCellSize)), Member("boxes", Array(places))});
   std::vector<std::string> rows;
   for (int r = 1; r <= kMaxSize; ++r) rows.push_back(RowName(r));
   return Object({Member("title", Str(kGameTitle)), Member("heading", Str(captions::kHeading)),
@@ -233,6 +251,7 @@ std::string PageLayout() {
                  Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
                  Member("clueFont", std::to_string(layout::kSmallFontPixels)),
+                 Member("notes", notes),
                  Member("style", Str(StyleSheet()))});
 }
 

@@ -69,9 +69,10 @@ class PageGame final : private PlayView {
   bool HasAhead() const { return ahead_.Has(); }
 
   // Everything the page shows, as JSON: the board's cells with their texts,
-  // looks and names, the buttons' and items' states, the last announcement,
-  // the open box, and the latest requests to move the focus or open an
-  // address, each with a serial number that grows.
+  // notes (an empty cell's, as digits: "25"), looks and names, notes mode,
+  // the buttons' and items' states, the last announcement, the open box,
+  // and the latest requests to move the focus or open an address, each with
+  // a serial number that grows.
   std::string State() const;
 
   PageAhead ahead_;
@@ -103,8 +104,10 @@ class PageGame final : private PlayView {
 std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock);
 
 // The page's fixed parts as JSON: title, heading, rules and help texts, the
-// buttons in their Tab order, the menus, the board's and rows' names, the
-// box's button, the clues' font size in pixels, and the style sheet.
+// buttons in their Tab order (a "toggle" is pressed while State's "notes"
+// is true), the menus, the board's and rows' names, the box's button, the
+// clues' font size in pixels, the notes' boxes (left, top, width, height,
+// note 1 first) in a cell of "view" pixels, and the style sheet.
 std::string PageLayout();
 
 }  // namespace numcage::web

@@ -88,6 +88,15 @@ std::string StyleSheet() {
          ";line-height:1;white-space:nowrap;transform-origin:0 0;pointer-events:none}";
   css += ".num{position:absolute;left:0;right:0;display:flex;align-items:center;justify-content:center;"
          "font-weight:bold;font-size:" + Px(kCellFontPixels) + ";pointer-events:none}";
+  // An empty cell's notes: SVG text, scaled with its cell, as a minimum font
+  // size enlarges HTML text but leaves SVG text as it is: a note stays in its
+  // box.
+  css += ".notes{position:absolute;left:0;top:0;width:100%;height:100%;overflow:hidden;pointer-events:none}"
+         ".notes text{font-size:" + Px(kNoteFontPixels) + ";text-anchor:middle;dominant-baseline:central;"
+         "fill:currentColor}";
+  // Notes pressed while notes mode is on.
+  css += "#btNotes[aria-pressed=true]{background:" + Colour(Rgb(204, 228, 247)) + ";border:1px solid " +
+         Colour(Rgb(0, 84, 153)) + ";border-radius:2px}";
   css += "#said{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}";
   // The menu bar and its menus.
   css += "#menubar{display:flex;margin:0;padding:0 2px;list-style:none;background:" + Colour(Rgb(250, 250, 250)) +
@@ -120,7 +129,7 @@ std::string StyleSheet() {
   css += At("#laTitle", kTitle) + At("#edRules", kRules) + At("#edHelp", kHelp);
   for (int k = 1; k <= 6; ++k) css += AtButton("#bt" + std::to_string(k), NumberButton(k), false);
   css += AtButton("#btClear", kClear, false) + AtButton("#btClearAll", kClearAll, true) +
-         AtButton("#btDone", kDone, true) + AtButton("#btShow", kShow, true);
+         AtButton("#btDone", kDone, true) + AtButton("#btShow", kShow, true) + AtButton("#btNotes", kNotes, false);
   css += "#client button{white-space:nowrap}";
   css += "#board{position:absolute;left:" + Px(kBoardLeft) + ";top:" + Px(kBoardTop) + "}";
   css += ".cell{width:" + Px(kCellSize) + ";height:" + Px(kCellSize) + "}";
@@ -136,8 +145,11 @@ std::string StyleSheet() {
          "));gap:" + Px(kNarrowGap) + ";justify-content:center;padding:" + Px(kNarrowGap) + " " + Px(margin) +
          ";max-width:" + Px(width + 2 * margin) + ";margin:0 auto}";
   css += "#client button{min-height:" + Px(kNarrowButtonHeight) + "}";
-  css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btDone", 4, 1, 3) + Grid("#btShow", 4, 4, 3) +
-         Grid("#btClear", 5, 1, 3) + Grid("#btClearAll", 5, 4, 3) + Grid("#edRules", 6, 1, 6) + Grid("#edHelp", 7, 1, 6);
+  // Notes in a row of its own below the numbers, over two columns, as Undo
+  // and Redo will be beside it.
+  css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btNotes", 4, 1, 2) + Grid("#btDone", 5, 1, 3) +
+         Grid("#btShow", 5, 4, 3) + Grid("#btClear", 6, 1, 3) + Grid("#btClearAll", 6, 4, 3) +
+         Grid("#edRules", 7, 1, 6) + Grid("#edHelp", 8, 1, 6);
   for (int k = 1; k <= 6; ++k) css += Grid("#bt" + std::to_string(k), 3, k, 1);
   css += "#board{justify-self:center}";
   css += ".cell{width:" + Px(kNarrowCell) + ";height:" + Px(kNarrowCell) + "}.num{top:0;bottom:0}";
@@ -158,6 +170,9 @@ std::string StyleSheet() {
   css += "[role=menuitem]:focus,[role=menuitemradio]:focus,[role=menuitemcheckbox]:focus{forced-color-adjust:none;"
          "background:Highlight;color:HighlightText}";
   css += "#boxIcon{forced-color-adjust:none}#boxIcon circle{fill:CanvasText}#boxIcon path{fill:Canvas}";
+  // Notes pressed, whose fill the theme drops, in its Highlight.
+  css += "#btNotes[aria-pressed=true]{forced-color-adjust:none;background:Highlight;color:HighlightText;"
+         "border-color:ButtonText}";
   css += "}";
   return css;
 }

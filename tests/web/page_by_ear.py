@@ -9,9 +9,11 @@ to ORCA_LOG. Opens PAGE from a folder of its own in a Chromium window and
 gives it the keyboard, then: chooses 4 x 4 and New through the menu bar;
 Tabs into the board and walks over every cell with the arrows, hearing each
 one's place, area and clue and its number; works out and solves the puzzle
-from what it heard; enters the solution, hearing each number land, and one
-Clear; Tabs to Done and hears the verdict; then on a new puzzle judged
-wrong, hears the verdict and Show, and what Show does.
+from what it heard; turns notes mode on by N, writes two notes into the last
+cell walked, hearing each, and hears them in its name after moving away and
+back; enters the solution, hearing each number land, and one Clear; Tabs to
+Done and hears the verdict; then on a new puzzle judged wrong, hears the
+verdict and Show, and what Show does.
 Exits 0 when every check passes, 1 with the reason on standard error."""
 
 import os
@@ -64,8 +66,9 @@ def main():
 
 
 def said(value):
-    """How a number or a Clear that lands is spoken: the live region's
-    message, with the no-break space that tells a repeat apart, or not."""
+    """How what the page announces is spoken (a number or a Clear that lands,
+    notes, notes mode): the live region's message, with the no-break space
+    that tells a repeat apart, or not."""
     return re.escape(value or "empty") + "\u00a0?"
 
 
@@ -136,7 +139,24 @@ def play(chromium, orca):
     except by_ear.Unheard as e:
         fail(str(e))
 
-    # Back along the snake, writing each number as it lands; one Clear.
+    # Notes in the last cell of the walk, each digit answered with the
+    # cell's notes; then heard in its name on arrival, after a move away.
+    last, before = walk[-1], walk[-2]
+    key("n")
+    orca.hear(said("Notes on"))
+    key("2")
+    orca.hear(said("notes 2"))
+    key("3")
+    orca.hear(said("notes 2 3"))
+    key(by_ear.arrow(last, before))
+    orca.hear(re.escape(names[(before[0] + 1, before[1] + 1)]) + r", empty\.")
+    key(by_ear.arrow(before, last))
+    orca.hear(re.escape(names[(last[0] + 1, last[1] + 1)]) + r", empty, notes 2 3\.")
+    key("n")
+    orca.hear(said("Notes off"))
+
+    # Back along the snake, writing each number as it lands (the first over
+    # the notes); one Clear.
     for i, (r, c) in enumerate(reversed(walk)):
         if i:
             key(by_ear.arrow(walk[len(walk) - i], (r, c)))

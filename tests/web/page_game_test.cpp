@@ -175,5 +175,52 @@ TEST(PageGame, TheBoardsKeysAreTheSharedOnes) {
   EXPECT_EQ(page.KeyDown("a", false, false, false, false, true), "");
 }
 
+// Notes mode and each empty cell's notes reach the script through State():
+// the mode as "notes", a cell's notes as its digits, and in its name.
+TEST(PageGame, TheStateCarriesNotesModeAndEachEmptyCellsNotes) {
+  PageGame page(5);
+  auto has = [&page](const std::string& part) { return page.State().find(part) != std::string::npos; };
+  EXPECT_TRUE(has("\"notes\":false")) << "off at the start";
+  page.ClickCellAt(0, 0, layout::kCellSize / 2, layout::kCellSize);
+  page.Command("btNotes");
+  EXPECT_TRUE(has("\"notes\":true"));
+  EXPECT_TRUE(has("\"said\":\"Notes on\""));
+  page.Command("bt5");
+  page.Command("bt2");
+  EXPECT_TRUE(has("\"ink\":\"#ffffff\",\"notes\":\"25\"")) << "ascending, in the selected cell";
+  EXPECT_TRUE(has(page.room.names[0][0] + ", empty, notes 2 5\""));
+  page.Command("btNotes");
+  EXPECT_TRUE(has("\"said\":\"Notes off\""));
+  EXPECT_FALSE(has("\"notes\":true"));
+  // A judged board's Show writes every number: no notes are drawn.
+  page.Command("btDone");
+  page.CloseBox();
+  page.Command("btShow");
+  EXPECT_FALSE(has("\"notes\":\"25\""));
+  EXPECT_EQ(page.room.notes[0][0], (1u << 2) | (1u << 5)) << "kept by the room, not drawn by the page";
+  // New turns notes mode off without a word of it.
+  page.Command("btNotes");
+  page.Command("mPuzzleNew");
+  EXPECT_TRUE(has("\"notes\":false"));
+  EXPECT_TRUE(has("\"said\":\"New puzzle, 5 by 5\""));
+}
+
+TEST(PageGame, TheKeyNInEitherCaseTurnsNotesModeOnAndOff) {
+  PageGame page(8);
+  const struct {
+    const char* key;
+    bool shift, control;
+    const char* answer;
+    bool on;
+  } rows[] = {
+      {"n", false, false, "taken", true}, {"N", true, false, "taken", false}, {"N", false, false, "taken", true},
+      {"n", false, true, "", true},       {"m", false, false, "", true},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(page.KeyDown(row.key, row.shift, row.control, false, false, true), row.answer) << row.key;
+    EXPECT_EQ(page.room.bNotes, row.on) << row.key << (row.shift ? " with Shift" : "") << (row.control ? " with Ctrl" : "");
+  }
+}
+
 }  // namespace
 }  // namespace numcage::web

@@ -52,6 +52,14 @@ SCENARIO is one of:
     policy    served from 127.0.0.1 with a Content-Security-Policy without
               'unsafe-eval': plays, New makes puzzle-dump's puzzles itself,
               the worker's refusal the one console message
+    notes     the Notes button and N by real events: its pressed state, the
+              Tab order to it, digits toggling notes, a number taking its
+              digit out of its row's and column's notes, Delete, New; the
+              cells' names with their notes in the accessibility tree
+    drawn     notes in a clue cell, a plain cell and the selected one, with
+              the area borders on, read from the pixels: on the desktop, in
+              forced colours light and dark, at a minimum font size of 24 and
+              on a 320-pixel phone (with Notes in a row of its own there)
 
 Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
@@ -1205,10 +1213,223 @@ def play_one_solution(page_file, seed, puzzles):
         page.close()
 
 
+def notes_of(page):
+    """Every cell's notes as the game has them, and notes mode."""
+    state = page.state()
+    return [[cell["notes"] for cell in row] for row in state["cells"]], state["notes"]
+
+
+def cell_names(page):
+    """The grid cells' names in Chromium's accessibility tree, in reading order."""
+    return [name for role, name, _ in ax_nodes(page) if role == "gridcell"]
+
+
+def board_texts(page):
+    """What Chromium's accessibility tree holds inside the board but its rows
+    and cells: (role, name) of each node that is not ignored."""
+    nodes = {node["nodeId"]: node for node in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]}
+    grid = [node for node in nodes.values() if node.get("role", {}).get("value") == "grid"]
+    inside, texts = list(grid[0].get("childIds", [])) if grid else [], []
+    while inside:
+        node = nodes.get(inside.pop())
+        if not node:
+            continue
+        inside += node.get("childIds", [])
+        role = node.get("role", {}).get("value")
+        if not node.get("ignored") and role not in ("row", "gridcell"):
+            texts.append((role, node.get("name", {}).get("value", "")))
+    return texts
+
+
+def play_notes_keys(page, puzzle):
+    n = len(puzzle["solution"])
+    pressed = lambda: page.js("return document.getElementById('btNotes').getAttribute('aria-pressed')")
+    notes = lambda r, c: notes_of(page)[0][r][c]
+    check(pressed() == "false" and not notes_of(page)[1], "Notes not pressed at the start (%r)" % pressed())
+    # The Tab order: after the board, Done, 1 to 6, Clear, Clear all, Notes.
+    page.click(page.cell(1, 1))
+    order = []
+    for _ in range(10):
+        page.keys(Keys.TAB)
+        order.append(page.focused_id())
+    check(order == ["btDone"] + ["bt%d" % k for k in range(1, 7)] + ["btClear", "btClearAll", "btNotes"],
+          "Tab from a cell: Done, 1 to 6, Clear, Clear all, Notes (%r)" % order)
+    client = page.rect(page.driver.find_element(By.ID, "client"))
+    notes_box = [round(a - b) for a, b in zip(page.rect(page.button("btNotes")), client[:2] * 2)]
+    check(notes_box == [400, 460, 494, 491], "Notes at 400, 460, 94 x 31 in the client area (%r)" % notes_box)
+    # The button by the mouse, the digits by keys and the buttons.
+    page.click(page.cell(0, 0))
+    page.click(page.button("btNotes"))
+    check(pressed() == "true" and page.said() == "Notes on", "Notes clicked: pressed, 'Notes on' said (%r, %r)"
+          % (pressed(), page.said()))
+    page.keys("5", "2")
+    check(notes(0, 0) == "25" and page.said() == "notes 2 5", "5 and 2 typed: the notes 2 5, said (%r, %r)"
+          % (notes(0, 0), page.said()))
+    page.click(page.button("bt5"))
+    check(notes(0, 0) == "2" and page.said() == "notes 2", "the button 5: its note taken away (%r, %r)"
+          % (notes(0, 0), page.said()))
+    # N, without Shift and with it, from the cell.
+    page.keys(Keys.ARROW_RIGHT, Keys.ARROW_LEFT)
+    page.keys("n")
+    check(pressed() == "false" and page.said() == "Notes off", "N: Notes not pressed, 'Notes off' said (%r, %r)"
+          % (pressed(), page.said()))
+    ActionChains(page.driver, duration=0).key_down(Keys.SHIFT).send_keys("N").key_up(Keys.SHIFT).perform()
+    check(pressed() == "true" and page.said() == "Notes on", "Shift+N: Notes pressed, 'Notes on' said (%r, %r)"
+          % (pressed(), page.said()))
+    # Notes in the top-left cell's row and column and elsewhere; then a
+    # number in that row and column takes its digit out of both alone.
+    x = puzzle["solution"][0][0]
+    y = x % n + 1
+    others = [(0, n - 1), (n - 1, 0), (n - 1, n - 1)]
+    for r, c in others:
+        page.click(page.cell(r, c))
+        page.keys(str(x), str(y))
+    page.keys("n")
+    page.click(page.cell(0, 0))
+    page.keys(str(x))
+    wanted = [str(y), str(y), "".join(sorted(str(x) + str(y)))]
+    got = [notes(r, c) for r, c in others]
+    check(got == wanted and notes(0, 0) == "", "%d written at the top left: taken out of its row's and column's notes "
+          "alone (%r, not %r)" % (x, got, wanted))
+    # The names tell the notes, the notes themselves are not in the tree.
+    page.click(page.cell(1, 1))
+    page.keys("n", "6", "3", "1")
+    names = cell_names(page)
+    named = names[n + 1]
+    check(named.startswith("Row 2, column 2, area ") and named.endswith(", empty, notes 1 3 6"),
+          "the accessibility tree names the cell with its notes: %r" % named)
+    check(names[n - 1].endswith(", empty, notes %s" % " ".join(wanted[0])), "and the top right one: %r" % names[n - 1])
+    texts = board_texts(page)
+    check(not texts, "the drawn notes are no nodes of the tree: the board holds rows and cells alone (%r)" % texts)
+    # Delete clears the notes, in notes mode too.
+    page.keys(Keys.DELETE)
+    check(notes(1, 1) == "" and page.said() == "empty" and cell_names(page)[n + 1].endswith(", empty"),
+          "Delete: the notes gone, 'empty' said (%r)" % page.said())
+    # New: notes mode off, unsaid.
+    page.click(page.button("mPuzzle"))
+    page.click(page.button("mPuzzleNew"))
+    check(pressed() == "false" and page.said() == "New puzzle, 5 by 5" and notes_of(page)[0] == [[""] * n] * n,
+          "New: Notes not pressed, only the New said (%r), no notes" % page.said())
+
+
+def walk_to(page, r, c):
+    """The arrows that move the selection to cell (r, c), typed; from nothing
+    selected, the first selects the top-left cell."""
+    state = page.state()
+    if state["selRow"] < 0:
+        page.keys(Keys.ARROW_RIGHT)
+        state = page.state()
+    rows, cols = r - state["selRow"], c - state["selCol"]
+    page.keys(*([Keys.ARROW_DOWN if rows > 0 else Keys.ARROW_UP] * abs(rows) +
+                [Keys.ARROW_RIGHT if cols > 0 else Keys.ARROW_LEFT] * abs(cols)))
+
+
+def play_notes_drawn(page, what):
+    """Notes written by keys into a clue cell (all six), a cell without a
+    clue and the selected cell, the area borders on: read from the pixels
+    against the same view without them."""
+    state = page.state()
+    n = state["size"]
+    if not state["borders"]:
+        page.click(page.button("mOptions"))
+        page.click(page.button("mOptionsBorders"))
+    clued = [(r, c) for r in range(n) for c in range(n) if state["cells"][r][c]["clue"]]
+    plain = [(r, c) for r in range(n) for c in range(n) if not state["cells"][r][c]["clue"]]
+    # The selected one, with the focus ring drawn for the keys, is a clue
+    # cell too.
+    written = {(0, 0): "123456", plain[0]: "25", clued[-1]: "135"}
+    selected = clued[-1]
+    page.js("document.getElementById('board').scrollIntoView({block: 'nearest'}); document.getElementById('board').focus()")
+    walk_to(page, *selected)
+    before = page.image()
+    page.keys("n")
+    for (r, c), notes in written.items():
+        walk_to(page, r, c)
+        page.keys(*notes)
+    walk_to(page, *selected)
+    after = page.image()
+    page.shot("notes-" + what.replace(",", "").replace(" ", "-"))
+    # The same view with the notes' drawing hidden, as if there were none.
+    page.js("const s = document.createElement('style'); s.id = 'bare'; s.textContent = '.notes{visibility:hidden}';"
+            "document.head.append(s)")
+    bare = page.image()
+    page.js("document.getElementById('bare').remove()")
+    got = notes_of(page)[0]
+    check(all(got[r][c] == written.get((r, c), "") for r in range(n) for c in range(n)),
+          "%s: the notes written (%r)" % (what, got))
+    view = page.js("return JSON.parse(Module.layout()).notes")
+    # The screenshot is of the visual viewport, in device pixels.
+    ratio, dx, dy = page.js("return [visualViewport.width, visualViewport.offsetLeft, visualViewport.offsetTop]")
+    ratio = before.width / ratio
+    on_shot = lambda rect: [(v - (dy if i % 2 else dx)) * ratio for i, v in enumerate(rect)]
+    old, new, without = before.load(), after.load(), bare.load()
+    faults = []
+    for r in range(n):
+        for c in range(n):
+            cell = page.cell(r, c)
+            left, top, right, bottom = on_shot(page.rect(cell))
+            ink = rgb(page.js("return getComputedStyle(arguments[0]).color", cell))
+            fill = old[int((left + right) / 2), int((top + bottom) / 2)]
+            scale = (right - left) / view["view"]
+            boxes = {str(k + 1): (left + b[0] * scale, top + b[1] * scale, left + (b[0] + b[2]) * scale,
+                                  top + (b[1] + b[3]) * scale) for k, b in enumerate(view["boxes"])}
+            notes = written.get((r, c), "")
+            pixels = [(x, y) for x in range(int(left), int(right)) for y in range(int(top), int(bottom))]
+            # The notes drawn in the notes' layer alone, which draws nothing
+            # in a cell without notes; nothing else changed by writing them.
+            changed = [p for p in pixels if without[p] != new[p]]
+            moved = sum(1 for p in pixels if old[p] != without[p])
+            inside = lambda p, k: boxes[k][0] <= p[0] < boxes[k][2] and boxes[k][1] <= p[1] < boxes[k][3]
+            stray = [p for p in changed if not any(inside(p, k) for k in notes)]
+            # Drawn on the bare fill alone: not over the clue, a band, the
+            # outline or the focus ring.
+            over = [p for p in changed if without[p] != fill]
+            near = lambda p, colour: sum((a - b) ** 2 for a, b in zip(new[p], colour))
+            faint = [k for k in notes if sum(1 for p in changed if inside(p, k) and near(p, ink) < near(p, fill)) < 3]
+            if stray or over or faint or moved:
+                faults.append(((r, c), notes, "%d pixels outside the notes' boxes" % len(stray),
+                               "%d over what was not the fill" % len(over), "no ink in the boxes of %r" % faint,
+                               "%d changed besides" % moved))
+    check(not faults, "%s: each note in its box in the cell's ink, on the fill alone; the cells without notes "
+          "unchanged (not: %r)" % (what, faults))
+    # Notes pressed in a colour of its own.
+    left, top, right, bottom = [int(v) for v in on_shot(page.rect(page.button("btNotes")))]
+    face = lambda image: max(image.crop((left, top, right, bottom)).getcolors(1 << 16))[1]
+    check(face(before) != face(after), "%s: Notes pressed in %r, not pressed in %r" % (what, face(after), face(before)))
+
+
+def notes_row(page, what):
+    """The narrow layout: Notes in a row of its own between the number
+    buttons and Done, over the first two columns."""
+    box = {name: page.rect(page.button(name)) for name in ("bt1", "bt2", "bt6", "btNotes", "btDone", "btShow")}
+    notes = box["btNotes"]
+    others = [name for name, b in box.items() if name != "btNotes" and b[1] < notes[3] and b[3] > notes[1]]
+    check(box["bt6"][3] <= notes[1] and notes[3] <= min(box["btDone"][1], box["btShow"][1]) and not others and
+          (notes[0], notes[2]) == (box["bt1"][0], box["bt2"][2]),
+          "%s: Notes below the numbers and above Done, under 1 and 2, alone in its row (%r)" % (what, box))
+
+
+NOTES_VIEWS = [("desktop", {}), ("forced colours", {"media": {"forced-colors": "active"}}),
+               ("forced colours, dark", {"media": {"forced-colors": "active", "prefers-color-scheme": "dark"}}),
+               ("minimum font 24", {"prefs": {"webkit.webprefs.minimum_font_size": 24}}),
+               ("320 pixels", {"screen": (320, 640)})]
+
+
+def play_drawn(page_file, seed, puzzles):
+    for what, options in NOTES_VIEWS:
+        page = Page(page_file, seed, **options)
+        try:
+            play_notes_drawn(page, what)
+            if "screen" in options:
+                notes_row(page, what)
+        finally:
+            page.close()
+
+
 OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
              "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
-             "icons": play_icons, "policy": play_policy,
+             "icons": play_icons, "policy": play_policy, "drawn": play_drawn,
              "old": lambda page_file, seed, puzzles: play_too_old(page_file, seed)}
 
 
@@ -1242,6 +1463,8 @@ def main():
             play_show(page, puzzles)
         elif scenario == "borders":
             play_borders(page, puzzles[0])
+        elif scenario == "notes":
+            play_notes_keys(page, puzzles[0])
         elif scenario == "phone":
             play_phone(page, puzzles[0])
         else:
