@@ -74,7 +74,9 @@ def said(value):
 
 def verdict(orca, text):
     """The box heard with its title and text, once."""
-    orca.hear(r"Numcage(?: dialog)? " + re.escape(text))
+    # Orca adds "clickable" after the box's text where Chromium offers a
+    # click action on it; the box is heard once either way.
+    orca.hear(r"Numcage(?: dialog)? " + re.escape(text) + r"(?: clickable\.)?")
     again = [said for said in orca.quiet() if text in said]
     if again:
         fail("the box was read again: %r" % again)
