@@ -382,13 +382,13 @@ TEST(RealWindow, AreaBordersByMouseAndByKeys) {
   game.Keys({"Escape", "Escape"});
   ASSERT_TRUE(WaitFor([&] { return game.OwnWindows() == 1; }, 5000));
 
-  // By mouse: the title, then the lower of the menu's two items.
+  // By mouse: the title, then the middle one of the menu's three items.
   const int before = game.OwnWindows();
   RunTool("xdotool", {"mousemove", QString::number(menu.x() + 10),
                       QString::number(game.geometry.y() + game.menuBarHeight / 2), "click", "1"});
   ASSERT_TRUE(WaitFor([&] { return game.OwnWindows() > before; }, 5000));
   RunTool("xdotool", {"mousemove", QString::number(menu.x() + menu.width() / 2),
-                      QString::number(menu.y() + menu.height() * 3 / 4), "click", "1"});
+                      QString::number(menu.y() + menu.height() / 2), "click", "1"});
   EXPECT_TRUE(WaitFor([&] { return BordersShown(game, true, &why); }, 5000)) << "by mouse: " << why.toStdString();
 
   // By keys: F10, Right to Options, Down to the item, Return; off, then on.
