@@ -1,17 +1,25 @@
 """New on the browser page, from the click to the painted board, in Debian's
 headless Chromium: a benchmark, not a test.
 
-    /usr/bin/python3 bench/web_new_bench.py PAGE [COUNT [PAUSE_MS]]
+    /usr/bin/python3 bench/web_new_bench.py PAGE [COUNT [PAUSE_MS]] [--runs R] [--only NAME ...]
 
-For 4 x 4 and 6 x 6, with the page's worker and with none (as where no
-worker can start, so that New makes its puzzle itself), clicks Puzzle > New
-COUNT times (100 unless told) with a pause of PAUSE_MS (300) before each, as
-a player gives it, and prints the minimum, median, 99th percentile and
+For 4 x 4, 6 x 6 and 6 x 6 with Options > One solution only, with the
+page's worker and with none (as where no worker can start, so that New
+makes its puzzle itself), clicks Puzzle > New COUNT times (100 unless
+told), each PAUSE_MS (300) after the board of the one before was painted,
+as a player gives it, and prints the minimum, median, 99th percentile and
 maximum of the time from the click (the event's own time stamp) to the
 first moment after the board has been painted, and the long tasks (over
 50 ms on the page's thread) that Chromium's Long Tasks observer saw while
-the page started and while it was played."""
+the page started and while it was played. Each configuration is run R
+times (1 unless told), the runs of all configurations in turn, so that the
+machine's noise shows as a spread; --only keeps the configurations named
+(as in the first column: 4-none, 6-none, 6one-none, 4-worker, 6-worker,
+6one-worker). Last, for each run: 6 x 6 with the option against 4 x 4 at
+the 99th percentile, both with the worker, and the long tasks in play
+with the worker."""
 
+import argparse
 import os
 import sys
 import time
@@ -38,45 +46,74 @@ document.addEventListener("click", event => {
 }, true);
 """
 
+# name: (size, one solution only, with the worker), in the order they run.
+CONFIGURATIONS = {
+    "4-none": (4, False, False), "6-none": (6, False, False), "6one-none": (6, True, False),
+    "4-worker": (4, False, True), "6-worker": (6, False, True), "6one-worker": (6, True, True),
+}
+
 
 def percentile(sorted_values, p):
     return sorted_values[min(len(sorted_values) - 1, int(round(p / 100 * (len(sorted_values) - 1))))]
 
 
-def run(page_file, size, worker, count, pause):
+def run(page_file, size, one_solution, worker, count, pause):
     page = page_play.Page(page_file, 20261225, no_worker=not worker, first_script=LONG_TASKS)
     try:
         page.js(MEASURE)
         page.click(page.button("mOptions"))
         page.click(page.button("mOptionsSize"))
         page.click(page.button("mOptionsSize%d" % size))
-        for _ in range(count):
+        if one_solution:
+            page.click(page.button("mOptions"))
+            page.click(page.button("mOptionsOneSolution"))
+            if not page.state()["oneSolution"]:
+                raise SystemExit("One solution only did not get checked")
+        for k in range(count):
+            # The pause from the board painted: a click while New waits would be held, and the menu not open.
+            page_play.wait_for(lambda: page.js("return window.benchNew.length") == k, 120)
             time.sleep(pause / 1000)
             page.click(page.button("mPuzzle"))
             page.click(page.button("mPuzzleNew"))
-        page_play.wait_for(lambda: page.js("return window.benchNew.length") == count, 60)
+        page_play.wait_for(lambda: page.js("return window.benchNew.length") == count, 120)
         times = sorted(page.js("return window.benchNew"))
+        # The observer's entries come in a task of their own, after the long task.
+        time.sleep(0.2)
         long_tasks = page.js("return [window.benchStartLong, window.benchLong - window.benchStartLong]")
     finally:
         page.close()
+    if len(times) != count:
+        raise SystemExit("%d of %d News painted" % (len(times), count))
     return times, long_tasks
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    page_file = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 100
-    pause = int(sys.argv[3]) if len(sys.argv) > 3 else 300
-    print("New from a click to the painted board, %d clicks, %d ms before each (ms)" % (count, pause))
-    print("%-22s %8s %8s %8s %8s %13s %15s" % ("", "min", "median", "p99", "max", "long at start", "long in play"))
-    for worker in (False, True):
-        for size in (4, 6):
-            times, long_tasks = run(page_file, size, worker, count, pause)
-            label = "%d x %d, %s" % (size, size, "worker" if worker else "no worker")
-            print("%-22s %8.2f %8.2f %8.2f %8.2f %13d %15d" % (label, times[0], percentile(times, 50),
-                                                              percentile(times, 99), times[-1], *long_tasks))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("page")
+    parser.add_argument("count", nargs="?", type=int, default=100)
+    parser.add_argument("pause", nargs="?", type=int, default=300)
+    parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--only", nargs="+", choices=list(CONFIGURATIONS), default=list(CONFIGURATIONS))
+    args = parser.parse_args()
+    names = [name for name in CONFIGURATIONS if name in args.only]
+    print("New from a click to the painted board, %d clicks, %d ms before each (ms)" % (args.count, args.pause))
+    print("%-14s %4s %8s %8s %8s %8s %13s %13s" % ("", "run", "min", "median", "p99", "max", "long at start",
+                                                  "long in play"), flush=True)
+    p99s, in_play = {}, {}
+    for r in range(1, args.runs + 1):
+        for name in names:
+            times, long_tasks = run(args.page, *CONFIGURATIONS[name], args.count, args.pause)
+            p99s[name, r], in_play[name, r] = percentile(times, 99), long_tasks[1]
+            print("%-14s %4d %8.2f %8.2f %8.2f %8.2f %13d %13d" % (name, r, times[0], percentile(times, 50),
+                                                                 p99s[name, r], times[-1], *long_tasks), flush=True)
+    for r in range(1, args.runs + 1):
+        if ("6one-worker", r) in p99s and ("4-worker", r) in p99s:
+            ratio = p99s["6one-worker", r] / p99s["4-worker", r]
+            print("run %d: p99 of 6 x 6 with one solution only / 4 x 4, with the worker: %.2f (%s 1.5); "
+                  "long tasks in play with the worker: %s" % (
+                      r, ratio, "within" if ratio <= 1.5 else "over",
+                      ", ".join("%s %d" % (name, in_play[name, r]) for name in names
+                                if name.endswith("worker") and (name, r) in in_play)))
     return 0
 
 
