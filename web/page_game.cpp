@@ -86,8 +86,7 @@ keys::Key LetterOf(const std::string& key, const std::string& code) {
   if (key == "n" || key == "N") return keys::Key::kN;
   if (key == "y" || key == "Y") return keys::Key::kY;
   if (key == "z" || key == "Z") return keys::Key::kZ;
-  const bool latin = !key.empty() && static_cast<unsigned char>(key[0]) < 0x80;
-  if (latin) return keys::Key::kOther;
+  if (key.empty() || static_cast<unsigned char>(key[0]) < 0x80) return keys::Key::kOther;
   if (code == "KeyN") return keys::Key::kN;
   if (code == "KeyY") return keys::Key::kY;
   if (code == "KeyZ") return keys::Key::kZ;
