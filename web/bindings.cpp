@@ -28,8 +28,9 @@ void Start(const std::string& fragment) {
 std::string State() { return game->State(); }
 void Command(const std::string& id) { game->Command(id); }
 void ClickCell(int row, int col, int y, int height) { game->ClickCellAt(row, col, y, height); }
-std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell) {
-  return game->KeyDown(key, shift, control, alt, meta, onCell);
+std::string KeyDown(const std::string& key, const std::string& code, bool shift, bool control, bool alt, bool meta,
+                    bool onCell) {
+  return game->KeyDown(key, code, shift, control, alt, meta, onCell);
 }
 void CloseBox() { game->CloseBox(); }
 void FocusIs(const std::string& id) { game->FocusIs(id); }

@@ -56,6 +56,8 @@ void PageGame::Command(const std::string& id) {
   if (id == "btClear") return room.btClearClick();
   if (id == "btClearAll") return room.btClearAllClick();
   if (id == "btNotes") return room.btNotesClick();
+  if (id == "btUndo") return room.btUndoClick();
+  if (id == "btRedo") return room.btRedoClick();
   if (id == "mOptionsBorders") return room.mOptionsBordersClick();
   if (id == "mOptionsOneSolution") return room.mOptionsOneSolutionClick();
   if (id == "mHelpCopyright") return room.mHelpCopyrightClick();
@@ -75,7 +77,23 @@ void PageGame::ClickCellAt(int row, int col, int y, int height) {
 
 namespace {
 
-keys::Key KeyOf(const std::string& key, int& digit) {
+// The letters the board takes: as `key` gives them, in either case; where
+// it gives a character outside ASCII (a Cyrillic or Greek layout's letter),
+// the key in the Latin letter's place, `code`. An ASCII key is what it
+// gives, wherever it stands: "z" on a German keyboard's KeyY is Z, and ";"
+// on Dvorak's KeyZ no letter.
+keys::Key LetterOf(const std::string& key, const std::string& code) {
+  if (key == "n" || key == "N") return keys::Key::kN;
+  if (key == "y" || key == "Y") return keys::Key::kY;
+  if (key == "z" || key == "Z") return keys::Key::kZ;
+  if (key.empty() || static_cast<unsigned char>(key[0]) < 0x80) return keys::Key::kOther;
+  if (code == "KeyN") return keys::Key::kN;
+  if (code == "KeyY") return keys::Key::kY;
+  if (code == "KeyZ") return keys::Key::kZ;
+  return keys::Key::kOther;
+}
+
+keys::Key KeyOf(const std::string& key, const std::string& code, int& digit) {
   digit = 0;
   if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
     digit = key[0] - '0';
@@ -88,18 +106,25 @@ keys::Key KeyOf(const std::string& key, int& digit) {
   if (key == "ArrowUp") return keys::Key::kUp;
   if (key == "ArrowDown") return keys::Key::kDown;
   if (key == "F10") return keys::Key::kF10;
-  if (key == "n" || key == "N") return keys::Key::kN;
-  return keys::Key::kOther;
+  return LetterOf(key, code);
 }
 
 }  // namespace
 
-std::string PageGame::KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell) {
+std::string PageGame::KeyDown(const std::string& key, const std::string& code, bool shift, bool control, bool alt,
+                              bool meta, bool onCell) {
   // The box has the keys while it is open.
   if (room.BoxOpen()) return "";
   int digit = 0;
-  const keys::Key named = KeyOf(key, digit);
-  const keys::BoardCommand board = keys::MapBoardKey(named, digit, {shift, control, alt, meta}, onCell);
+  const keys::Key named = KeyOf(key, code, digit);
+  keys::Modifiers modifiers{shift, control, alt, meta};
+  // A Mac's Command+Z undoes and Command+Shift+Z redoes; Command+Y is the
+  // browser's (its history), and Command with Ctrl is neither.
+  if (named == keys::Key::kZ && meta && !control) {
+    modifiers.control = true;
+    modifiers.meta = false;
+  }
+  const keys::BoardCommand board = keys::MapBoardKey(named, digit, modifiers, onCell);
   if (room.RunBoardCommand(board)) return "taken";
   // Tab is the page's own: its order is the controls' order.
   return board.command == keys::Command::kOpenMenu ? "menu" : "";
@@ -180,7 +205,9 @@ std::string PageGame::State() const {
                  Member("selRow", std::to_string(room.iSelRow)), Member("selCol", std::to_string(room.iSelCol)),
                  Member("btDone", Bool(room.Enabled(Control::kDone))),
                  Member("btClearAll", Bool(room.Enabled(Control::kClearAll))),
-                 Member("btShow", Bool(room.Enabled(Control::kShow))), Member("notes", Bool(room.bNotes)),
+                 Member("btShow", Bool(room.Enabled(Control::kShow))),
+                 Member("btUndo", Bool(room.Enabled(Control::kUndo))),
+                 Member("btRedo", Bool(room.Enabled(Control::kRedo))), Member("notes", Bool(room.bNotes)),
                  Member("nextSize", std::to_string(room.iNextSize)),
                  Member("borders", Bool(room.bAreaBorders)), Member("oneSolution", Bool(room.bOneSolution)),
                  Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
@@ -234,6 +261,8 @@ std::string PageLayout() {
     buttons.push_back(item(id, caption, "button"));
   // Pressed while notes mode is on.
   buttons.push_back(item("btNotes", captions::kNotes, "toggle"));
+  buttons.push_back(item("btUndo", captions::kUndo, "button"));
+  buttons.push_back(item("btRedo", captions::kRedo, "button"));
   buttons.push_back(item("btShow", captions::kShow, "button"));
   // Where an empty cell's notes stand, in a cell of `view` pixels.
   std::vector<std::string> places;

@@ -50,11 +50,15 @@ class PageGame final : private PlayView {
   // `height` pixels high: at the desktop's size, the strips above and below
   // the number take no clicks.
   void ClickCellAt(int row, int col, int y, int height);
-  // A key pressed, named as the browser names it (KeyboardEvent.key), with
-  // its modifiers; `onCell` when a cell has the focus. Returns "" when the
-  // key is not the board's, "taken" when it was, "menu" when the page is to
-  // open the Puzzle menu on New.
-  std::string KeyDown(const std::string& key, bool shift, bool control, bool alt, bool meta, bool onCell);
+  // A key pressed, named as the browser names it (KeyboardEvent.key and
+  // KeyboardEvent.code), with its modifiers (`alt` for AltGr too); `onCell`
+  // when a cell has the focus. A letter is the one `key` gives, in either
+  // case; where that is no Latin letter (a Cyrillic or Greek layout), the
+  // key in the letter's place (`code`). Meta+Z and Meta+Shift+Z are Ctrl's,
+  // as on a Mac. Returns "" when the key is not the board's, "taken" when it
+  // was, "menu" when the page is to open the Puzzle menu on New.
+  std::string KeyDown(const std::string& key, const std::string& code, bool shift, bool control, bool alt, bool meta,
+                      bool onCell);
   // The open box's OK, Return or Escape.
   void CloseBox() { room.CloseBox(); }
   // Which element has the focus now, by its id ("laGrid12", "btUndo", or

@@ -129,7 +129,8 @@ std::string StyleSheet() {
   css += At("#laTitle", kTitle) + At("#edRules", kRules) + At("#edHelp", kHelp);
   for (int k = 1; k <= 6; ++k) css += AtButton("#bt" + std::to_string(k), NumberButton(k), false);
   css += AtButton("#btClear", kClear, false) + AtButton("#btClearAll", kClearAll, true) +
-         AtButton("#btDone", kDone, true) + AtButton("#btShow", kShow, true) + AtButton("#btNotes", kNotes, false);
+         AtButton("#btDone", kDone, true) + AtButton("#btShow", kShow, true) + AtButton("#btNotes", kNotes, false) +
+         AtButton("#btUndo", kUndo, false) + AtButton("#btRedo", kRedo, false);
   css += "#client button{white-space:nowrap}";
   css += "#board{position:absolute;left:" + Px(kBoardLeft) + ";top:" + Px(kBoardTop) + "}";
   css += ".cell{width:" + Px(kCellSize) + ";height:" + Px(kCellSize) + "}";
@@ -145,9 +146,9 @@ std::string StyleSheet() {
          "));gap:" + Px(kNarrowGap) + ";justify-content:center;padding:" + Px(kNarrowGap) + " " + Px(margin) +
          ";max-width:" + Px(width + 2 * margin) + ";margin:0 auto}";
   css += "#client button{min-height:" + Px(kNarrowButtonHeight) + "}";
-  // Notes in a row of its own below the numbers, over two columns, as Undo
-  // and Redo will be beside it.
-  css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btNotes", 4, 1, 2) + Grid("#btDone", 5, 1, 3) +
+  // Notes, Undo and Redo in a row below the numbers, two columns each.
+  css += Grid("#laTitle", 1, 1, 6) + Grid("#board", 2, 1, 6) + Grid("#btNotes", 4, 1, 2) + Grid("#btUndo", 4, 3, 2) +
+         Grid("#btRedo", 4, 5, 2) + Grid("#btDone", 5, 1, 3) +
          Grid("#btShow", 5, 4, 3) + Grid("#btClear", 6, 1, 3) + Grid("#btClearAll", 6, 4, 3) +
          Grid("#edRules", 7, 1, 6) + Grid("#edHelp", 8, 1, 6);
   for (int k = 1; k <= 6; ++k) css += Grid("#bt" + std::to_string(k), 3, k, 1);

@@ -11,9 +11,11 @@ Tabs into the board and walks over every cell with the arrows, hearing each
 one's place, area and clue and its number; works out and solves the puzzle
 from what it heard; turns notes mode on by N, writes two notes into the last
 cell walked, hearing each, and hears them in its name after moving away and
-back; enters the solution, hearing each number land, and one Clear; Tabs to
-Done and hears the verdict; then on a new puzzle judged wrong, hears the
-verdict and Show, and what Show does.
+back; moves away again and takes the second note back with Ctrl+Z, hearing
+the focus arrive on that cell with its name and what it holds, and puts it
+back with Ctrl+Y, hearing what it then holds; enters the solution, hearing
+each number land, and one Clear; Tabs to Done and hears the verdict; then on
+a new puzzle judged wrong, hears the verdict and Show, and what Show does.
 Exits 0 when every check passes, 1 with the reason on standard error."""
 
 import os
@@ -154,6 +156,15 @@ def play(chromium, orca):
     orca.hear(re.escape(names[(before[0] + 1, before[1] + 1)]) + r", empty\.")
     key(by_ear.arrow(before, last))
     orca.hear(re.escape(names[(last[0] + 1, last[1] + 1)]) + r", empty, notes 2 3\.")
+    # Undone from the cell before it: the focus goes back to the noted cell,
+    # heard as on an arrow, with what it now holds; redone there, what it
+    # holds is said.
+    key(by_ear.arrow(last, before))
+    orca.hear(re.escape(names[(before[0] + 1, before[1] + 1)]) + r", empty\.")
+    key("ctrl+z")
+    orca.hear(re.escape(names[(last[0] + 1, last[1] + 1)]) + r", empty, notes 2\.")
+    key("ctrl+y")
+    orca.hear(said("notes 2 3"))
     key("n")
     orca.hear(said("Notes off"))
 

@@ -150,7 +150,7 @@ TEST(PageGame, TheStateCarriesWhatTheRoomAsks) {
   page.Command("btDone");
   EXPECT_TRUE(has(std::string("\"box\":{\"title\":\"Numcage\",\"text\":\"") + kNotSolvedText));
   EXPECT_TRUE(has("\"btDone\":false,\"btClearAll\":false,\"btShow\":false"));
-  EXPECT_EQ(page.KeyDown("4", false, false, false, false, true), "") << "the box has the keys";
+  EXPECT_EQ(page.KeyDown("4", "Digit4", false, false, false, false, true), "") << "the box has the keys";
   page.CloseBox();
   EXPECT_TRUE(has("\"btShow\":true"));
   EXPECT_TRUE(has("\"box\":null"));
@@ -161,18 +161,18 @@ TEST(PageGame, TheStateCarriesWhatTheRoomAsks) {
 
 TEST(PageGame, TheBoardsKeysAreTheSharedOnes) {
   PageGame page(8);
-  EXPECT_EQ(page.KeyDown("ArrowRight", false, false, false, false, false), "taken");
+  EXPECT_EQ(page.KeyDown("ArrowRight", "ArrowRight", false, false, false, false, false), "taken");
   EXPECT_EQ(page.room.iSelRow, 0) << "the first arrow selects the top-left cell";
-  EXPECT_EQ(page.KeyDown("ArrowDown", false, false, false, false, true), "taken");
+  EXPECT_EQ(page.KeyDown("ArrowDown", "ArrowDown", false, false, false, false, true), "taken");
   EXPECT_EQ(page.room.iSelRow, 1);
-  EXPECT_EQ(page.KeyDown("4", true, false, false, false, true), "taken") << "Shift, as French keyboards need";
+  EXPECT_EQ(page.KeyDown("4", "Digit4", true, false, false, false, true), "taken") << "Shift, as French keyboards need";
   EXPECT_EQ(page.room.Text(1, 0), "4");
-  EXPECT_EQ(page.KeyDown("Backspace", false, false, false, false, true), "taken");
+  EXPECT_EQ(page.KeyDown("Backspace", "Backspace", false, false, false, false, true), "taken");
   EXPECT_EQ(page.room.Text(1, 0), "");
-  EXPECT_EQ(page.KeyDown("5", false, true, false, false, true), "") << "Ctrl makes it someone else's";
-  EXPECT_EQ(page.KeyDown("F10", false, false, false, false, true), "menu");
-  EXPECT_EQ(page.KeyDown("Tab", false, false, false, false, true), "") << "Tab is the page's";
-  EXPECT_EQ(page.KeyDown("a", false, false, false, false, true), "");
+  EXPECT_EQ(page.KeyDown("5", "Digit5", false, true, false, false, true), "") << "Ctrl makes it someone else's";
+  EXPECT_EQ(page.KeyDown("F10", "F10", false, false, false, false, true), "menu");
+  EXPECT_EQ(page.KeyDown("Tab", "Tab", false, false, false, false, true), "") << "Tab is the page's";
+  EXPECT_EQ(page.KeyDown("a", "KeyA", false, false, false, false, true), "");
 }
 
 // Notes mode and each empty cell's notes reach the script through State():
@@ -208,18 +208,140 @@ TEST(PageGame, TheStateCarriesNotesModeAndEachEmptyCellsNotes) {
 TEST(PageGame, TheKeyNInEitherCaseTurnsNotesModeOnAndOff) {
   PageGame page(8);
   const struct {
-    const char* key;
+    const char *key, *code;
     bool shift, control;
     const char* answer;
     bool on;
   } rows[] = {
-      {"n", false, false, "taken", true}, {"N", true, false, "taken", false}, {"N", false, false, "taken", true},
-      {"n", false, true, "", true},       {"m", false, false, "", true},
+      {"n", "KeyN", false, false, "taken", true}, {"N", "KeyN", true, false, "taken", false},
+      {"N", "KeyN", false, false, "taken", true}, {"n", "KeyN", false, true, "", true},
+      {"m", "KeyM", false, false, "", true},
+      // A Russian layout's key in N's place.
+      {"\u0442", "KeyN", false, false, "taken", false},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(page.KeyDown(row.key, row.shift, row.control, false, false, true), row.answer) << row.key;
+    EXPECT_EQ(page.KeyDown(row.key, row.code, row.shift, row.control, false, false, true), row.answer) << row.key;
     EXPECT_EQ(page.room.bNotes, row.on) << row.key << (row.shift ? " with Shift" : "") << (row.control ? " with Ctrl" : "");
   }
+}
+
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, by the letter the layout
+// gives in either case, or by the key in its place where the layout gives
+// none; on the page Meta+Z and Meta+Shift+Z too. Anything else with them
+// is left to the browser.
+TEST(PageGame, UndoAndRedoKeysGoByTheLetterThenThePlaceWithMetaAsCtrlForZ) {
+  enum Does { kNothing, kUndoes, kRedoes };
+  const struct {
+    const char *key, *code;
+    bool shift, control, alt, meta;
+    Does does;
+  } rows[] = {
+      {"z", "KeyZ", false, true, false, false, kUndoes},
+      {"Z", "KeyZ", false, true, false, false, kUndoes},  // Caps Lock
+      {"Z", "KeyZ", true, true, false, false, kRedoes},
+      {"z", "KeyZ", true, true, false, false, kRedoes},  // Caps Lock
+      {"y", "KeyY", false, true, false, false, kRedoes},
+      {"Y", "KeyY", false, true, false, false, kRedoes},  // Caps Lock
+      {"Y", "KeyY", true, true, false, false, kNothing},
+      // German: Z and Y swapped, each going by its letter.
+      {"z", "KeyY", false, true, false, false, kUndoes},
+      {"y", "KeyZ", false, true, false, false, kRedoes},
+      // Russian: no Latin letter, so the key in the letter's place.
+      {"\u044f", "KeyZ", false, true, false, false, kUndoes},
+      {"\u042f", "KeyZ", true, true, false, false, kRedoes},
+      {"\u043d", "KeyY", false, true, false, false, kRedoes},
+      // Dvorak's ";" in Z's place is no Z.
+      {";", "KeyZ", false, true, false, false, kNothing},
+      // A Mac's Command.
+      {"z", "KeyZ", false, false, false, true, kUndoes},
+      {"Z", "KeyZ", true, false, false, true, kRedoes},
+      {"\u044f", "KeyZ", false, false, false, true, kUndoes},
+      {"y", "KeyY", false, false, false, true, kNothing},
+      {"z", "KeyZ", false, true, false, true, kNothing},
+      // Alt, and AltGr (which the page names Alt): Windows gives it with
+      // Ctrl, and its character is no Latin letter.
+      {"z", "KeyZ", false, true, true, false, kNothing},
+      {"\u00ab", "KeyZ", false, true, true, false, kNothing},
+      {"z", "KeyZ", false, false, false, false, kNothing},
+      {"\u044f", "KeyZ", false, false, false, false, kNothing},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + " " + row.code + (row.shift ? " Shift" : "") + (row.control ? " Ctrl" : "") +
+                 (row.alt ? " Alt" : "") + (row.meta ? " Meta" : ""));
+    // A 3 at the top left to undo, a 4 beside it to redo.
+    PageGame page(8);
+    page.ClickCellAt(0, 0, layout::kCellSize / 2, layout::kCellSize);
+    page.Command("bt3");
+    page.ClickCellAt(0, 1, layout::kCellSize / 2, layout::kCellSize);
+    page.Command("bt4");
+    page.Command("btUndo");
+    ASSERT_EQ(page.room.Text(0, 0) + page.room.Text(0, 1), "3");
+    EXPECT_EQ(page.KeyDown(row.key, row.code, row.shift, row.control, row.alt, row.meta, true),
+              row.does == kNothing ? "" : "taken");
+    EXPECT_EQ(page.room.Text(0, 0), row.does == kUndoes ? "" : "3");
+    EXPECT_EQ(page.room.Text(0, 1), row.does == kRedoes ? "4" : "");
+  }
+}
+
+// The buttons' states, and where the page has the focus (as the script
+// tells it) deciding what an Undo or Redo moves or says.
+TEST(PageGame, UndoAndRedoMoveTheFocusOrSpeakByWhereThePageSaysItIs) {
+  PageGame page(13);
+  auto has = [&page](const std::string& part) { return page.State().find(part) != std::string::npos; };
+  auto serial = [&page](const char* name) {
+    const std::string state = page.State(), key = std::string("\"") + name + "Serial\":";
+    return std::stoi(state.substr(state.find(key) + key.size()));
+  };
+  EXPECT_TRUE(has("\"btUndo\":false,\"btRedo\":false")) << "nothing to undo at the start";
+  page.ClickCellAt(0, 0, layout::kCellSize / 2, layout::kCellSize);
+  page.Command("bt3");
+  page.ClickCellAt(2, 1, layout::kCellSize / 2, layout::kCellSize);
+  page.Command("bt4");
+  EXPECT_TRUE(has("\"btUndo\":true,\"btRedo\":false"));
+  // From another cell: the focus goes to the undone one, now the selection.
+  page.FocusIs("laGrid00");
+  int focus = serial("focus"), said = serial("said");
+  page.Command("btUndo");
+  EXPECT_TRUE(has("\"selRow\":2,\"selCol\":1"));
+  EXPECT_EQ(serial("focus"), focus + 1);
+  EXPECT_TRUE(has("\"focus\":\"cell\""));
+  EXPECT_EQ(serial("said"), said) << "the cell is heard as the focus arrives";
+  EXPECT_TRUE(has("\"btUndo\":true,\"btRedo\":true"));
+  // On that cell: what it now holds is said.
+  page.FocusIs("laGrid21");
+  page.Command("btRedo");
+  EXPECT_TRUE(has("\"said\":\"4\""));
+  EXPECT_EQ(serial("focus"), focus + 1);
+  // On Undo, which stays enabled: the cell's name and what it holds.
+  page.FocusIs("btUndo");
+  page.Command("btUndo");
+  EXPECT_TRUE(has("\"said\":\"" + page.room.names[2][1] + ", empty\""));
+  EXPECT_EQ(serial("focus"), focus + 1);
+  // On Undo as it becomes disabled: the focus to the cell, not to Redo.
+  page.Command("btUndo");
+  EXPECT_TRUE(has("\"btUndo\":false,\"btRedo\":true"));
+  EXPECT_EQ(serial("focus"), focus + 2);
+  EXPECT_TRUE(has("\"focus\":\"cell\",\"focusSerial\":" + std::to_string(focus + 2)));
+  EXPECT_TRUE(has("\"selRow\":0,\"selCol\":0"));
+  // On Redo as a redone Clear all disables it: the focus to Done.
+  page.Command("btRedo");
+  page.Command("btRedo");
+  page.Command("btClearAll");
+  page.Command("btUndo");
+  page.FocusIs("btRedo");
+  page.Command("btRedo");
+  EXPECT_TRUE(has("\"said\":\"All cells empty\""));
+  EXPECT_TRUE(has("\"focus\":\"btDone\",\"focusSerial\":" + std::to_string(focus + 3)));
+  // Elsewhere (the menu bar): the cell's name and what it holds.
+  page.FocusIs("mPuzzle");
+  page.Command("btUndo");
+  EXPECT_TRUE(has("\"said\":\"All cells back\""));
+  page.Command("btUndo");
+  EXPECT_TRUE(has("\"said\":\"" + page.room.names[2][1] + ", empty\""));
+  EXPECT_EQ(serial("focus"), focus + 3);
+  // Done freezes the board: neither.
+  page.Command("btDone");
+  EXPECT_TRUE(has("\"btUndo\":false,\"btRedo\":false"));
 }
 
 }  // namespace

@@ -59,12 +59,20 @@ SCENARIO is one of:
     drawn     notes in a clue cell, a plain cell and the selected one, with
               the area borders on, read from the pixels: on the desktop, in
               forced colours light and dark, at a minimum font size of 24 and
-              on a 320-pixel phone (with Notes in a row of its own there)
+              on a 320-pixel phone (with Notes in the row below the numbers there)
+    undo      Undo and Redo by clicks and by Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Meta+Z
+              and Meta+Shift+Z on US, German and Russian layouts and with
+              Caps Lock: the undone cell selected, highlighted and focused
+              straight from where the focus was, in the accessibility tree
+              too, what the live region says, the keys the page takes and
+              those it leaves to the browser, the buttons disabled at the
+              start, under the focus and after Done, their Tab order and
+              their places on the desktop and at 320 pixels
+    old       a browser without WebAssembly SIMD: the page says so in its own
+              text style, and loads no module
 
 Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
-    old       a browser without WebAssembly SIMD: the page says so in its own
-              text style, and loads no module
 
 Run by Debian's /usr/bin/python3 with python3-selenium and python3-pil.
 Exits 0 when every check holds, 1 with the reason otherwise."""
@@ -1399,14 +1407,14 @@ def play_notes_drawn(page, what):
 
 
 def notes_row(page, what):
-    """The narrow layout: Notes in a row of its own between the number
-    buttons and Done, over the first two columns."""
+    """The narrow layout: Notes in the row between the number buttons and
+    Done, over the first two columns."""
     box = {name: page.rect(page.button(name)) for name in ("bt1", "bt2", "bt6", "btNotes", "btDone", "btShow")}
     notes = box["btNotes"]
     others = [name for name, b in box.items() if name != "btNotes" and b[1] < notes[3] and b[3] > notes[1]]
     check(box["bt6"][3] <= notes[1] and notes[3] <= min(box["btDone"][1], box["btShow"][1]) and not others and
           (notes[0], notes[2]) == (box["bt1"][0], box["bt2"][2]),
-          "%s: Notes below the numbers and above Done, under 1 and 2, alone in its row (%r)" % (what, box))
+          "%s: Notes below the numbers and above Done, under 1 and 2 (%r)" % (what, box))
 
 
 NOTES_VIEWS = [("desktop", {}), ("forced colours", {"media": {"forced-colors": "active"}}),
@@ -1426,10 +1434,195 @@ def play_drawn(page_file, seed, puzzles):
             page.close()
 
 
+# Chromium's modifier bits for Input.dispatchKeyEvent.
+ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+
+
+def chord(page, key, code, modifiers):
+    """`key` (KeyboardEvent.key, as the layout gives it) on the key at `code`,
+    pressed and released with `modifiers` held, as the keyboard sends it."""
+    for kind in ("rawKeyDown", "keyUp"):
+        page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
+                                                               "modifiers": modifiers})
+
+
+def watch_page(page):
+    """From now on, each keydown's key and whether the page kept it from the
+    browser (it has gone through the page's handler when it reaches the
+    window), and each element that took the focus, by id."""
+    page.js("window.keysSeen = []; window.focusSeen = [];"
+            "window.addEventListener('keydown', e => keysSeen.push([e.key, e.defaultPrevented]));"
+            "document.addEventListener('focusin', e => focusSeen.push(e.target.id || e.target.tagName));")
+
+
+def seen(page):
+    """The keydowns and focus moves since the last call."""
+    return page.js("const s = [keysSeen.slice(), focusSeen.slice()]; keysSeen.length = focusSeen.length = 0;"
+                   "return s")
+
+
+def ax_focus(page):
+    """The name of what has the focus in Chromium's accessibility tree."""
+    return [name for _, name, focused in ax_nodes(page) if focused]
+
+
+def undo_buttons(page):
+    return [not page.js("return document.getElementById(arguments[0]).disabled", b) for b in ("btUndo", "btRedo")]
+
+
+def play_undo_buttons_and_keys(page):
+    number = lambda r, c: page.state()["cells"][r][c]["text"]
+    label = lambda r, c: page.state()["cells"][r][c]["label"]
+    said = lambda: page.said().rstrip("\u00a0")
+    place = lambda r, c: "Row %d, column %d," % (r + 1, c + 1)
+    state = lambda: page.state()
+    check(undo_buttons(page) == [False, False], "Undo and Redo disabled at the start")
+    client = page.rect(page.driver.find_element(By.ID, "client"))
+    boxes = [[round(a - b) for a, b in zip(page.rect(page.button(name)), client[:2] * 2)] for name in ("btUndo", "btRedo")]
+    check(boxes == [[502, 460, 596, 491], [604, 460, 698, 491]] and
+          [page.button(name).text for name in ("btUndo", "btRedo")] == ["Undo", "Redo"],
+          "Undo at 502, 460 and Redo at 604, 460, 94 x 31 each in the client area (%r)" % boxes)
+    watch_page(page)
+    # Two steps by keys: 3 at row 2, column 2, then 4 diagonally below it.
+    page.click(page.cell(1, 1))
+    page.keys("3", Keys.ARROW_DOWN, Keys.ARROW_RIGHT, "4")
+    check(undo_buttons(page) == [True, False], "after two steps: Undo enabled, Redo not (%r)" % undo_buttons(page))
+    page.shot("undo-desktop")
+    # Undo by the mouse: it keeps the focus, and the cell is said by its name.
+    page.click(page.cell(0, 0))
+    seen(page)
+    page.click(page.button("btUndo"))
+    cell = state()["cells"][2][2]
+    check(number(2, 2) == "" and (state()["selRow"], state()["selCol"]) == (2, 2) and cell["highlighted"] and
+          page.focused_id() == "btUndo" and said() == label(2, 2) and label(2, 2).startswith(place(2, 2)) and
+          undo_buttons(page) == [True, True],
+          "Undo clicked: the 4 gone, its cell selected and highlighted, the focus kept, %r said (%r, %r)"
+          % (said(), page.focused_id(), undo_buttons(page)))
+    # Redo by the mouse, which then has nothing left: the focus to the
+    # cell, straight from Redo.
+    seen(page)
+    page.click(page.button("btRedo"))
+    focus = seen(page)[1]
+    check(number(2, 2) == "4" and page.focused_id() == "laGrid22" and focus == ["btRedo", "laGrid22"] and
+          any(name.startswith(place(2, 2)) for name in ax_focus(page)),
+          "Redo clicked and disabled: the 4 back, the focus on its cell, by nothing else (%r; tree %r)"
+          % (focus, ax_focus(page)))
+    # On that cell, Ctrl+Z: what the cell then holds said; then Ctrl and the
+    # key marked Z on a German keyboard (KeyY): the 3, and the focus to its cell.
+    chord(page, "z", "KeyZ", CTRL)
+    check(number(2, 2) == "" and said() == "empty" and page.focused_id() == "laGrid22" and seen(page)[0] == [["z", True]],
+          "Ctrl+Z on the cell: its 4 gone, 'empty' said (%r), the key the page's" % said())
+    serial = state()["saidSerial"]
+    chord(page, "z", "KeyY", CTRL)
+    check(number(1, 1) == "" and (state()["selRow"], state()["selCol"]) == (1, 1) and
+          state()["cells"][1][1]["highlighted"] and page.focused_id() == "laGrid11" and seen(page) == [[["z", True]], ["laGrid11"]] and
+          any(name.startswith(place(1, 1)) for name in ax_focus(page)) and state()["saidSerial"] == serial and
+          undo_buttons(page) == [False, True],
+          "German Ctrl+Z: the 3 gone, its cell selected, highlighted and focused straight from the other, heard "
+          "as the focus arrives (tree %r; Undo, Redo %r)" % (ax_focus(page), undo_buttons(page)))
+    # On that cell: each key undoes or redoes the 3, or is the browser's.
+    for what, key, code, modifiers, holds, taken in (
+            ("Meta+Y", "y", "KeyY", META, "", False),
+            ("Ctrl+Alt+Y", "y", "KeyY", CTRL | ALT, "", False),
+            ("Ctrl+Alt+Shift+Z", "Z", "KeyZ", CTRL | ALT | SHIFT, "", False),
+            ("Russian Ctrl+Y", "\u043d", "KeyY", CTRL, "3", True),
+            ("Ctrl+Z with Caps Lock", "Z", "KeyZ", CTRL, "", True),
+            ("Ctrl+Shift+Z with Caps Lock", "z", "KeyZ", CTRL | SHIFT, "3", True),
+            ("Meta+Z", "z", "KeyZ", META, "", True),
+            ("Meta+Shift+Z", "Z", "KeyZ", META | SHIFT, "3", True),
+            ("Russian Ctrl+Z", "\u044f", "KeyZ", CTRL, "", True),
+            ("German Ctrl+Y", "y", "KeyZ", CTRL, "3", True)):
+        serial = state()["saidSerial"]
+        chord(page, key, code, modifiers)
+        keys = seen(page)[0]
+        check(number(1, 1) == holds and keys == [[key, taken]] and page.focused_id() == "laGrid11" and
+              (said() == (holds or "empty") and state()["saidSerial"] == serial + 1 if taken else
+               state()["saidSerial"] == serial),
+              "%s: %s, the key %s (%r; %r said)" % (what, "the cell holds %r" % holds if taken else "nothing done",
+                                                     "the page's" if taken else "left to the browser", keys, said()))
+    # Ctrl+Y redoes the 4: the focus to its cell; Redo has nothing left.
+    chord(page, "y", "KeyY", CTRL)
+    check(number(2, 2) == "4" and page.focused_id() == "laGrid22" and undo_buttons(page) == [True, False],
+          "Ctrl+Y: the 4 back, its cell focused (%r), Redo disabled" % page.focused_id())
+    # Undo clicked twice: the second leaves it disabled, and the focus goes
+    # to the 3's cell, never over Redo.
+    page.click(page.button("btUndo"))
+    seen(page)
+    page.click(page.button("btUndo"))
+    focus = seen(page)[1]
+    check(number(1, 1) == "" and page.focused_id() == "laGrid11" and focus == ["laGrid11"] and
+          any(name.startswith(place(1, 1)) for name in ax_focus(page)) and undo_buttons(page) == [False, True],
+          "Undo clicked until disabled: the focus on the 3's cell, by nothing else (%r; tree %r)"
+          % (focus, ax_focus(page)))
+    # The Tab order, with both enabled: ..., Notes, Undo, Redo.
+    chord(page, "y", "KeyY", CTRL)
+    order = []
+    for _ in range(12):
+        page.keys(Keys.TAB)
+        order.append(page.focused_id())
+    check(order == ["btDone"] + ["bt%d" % k for k in range(1, 7)] + ["btClear", "btClearAll", "btNotes", "btUndo",
+                                                                      "btRedo"],
+          "Tab from a cell: Done, 1 to 6, Clear, Clear all, Notes, Undo, Redo (%r)" % order)
+    # A step typed on Redo disables it: the focus to the selected cell.
+    seen(page)
+    page.keys("5")
+    check(number(1, 1) == "5" and page.focused_id() == "laGrid11" and seen(page)[1] == ["laGrid11"] and
+          undo_buttons(page) == [True, False],
+          "5 typed on Redo: written, Redo disabled, the focus on the selected cell (%r)" % page.focused_id())
+    # Clear all, undone and redone by the buttons: no cell, so Redo's
+    # focus goes to Done.
+    page.click(page.button("btClearAll"))
+    page.click(page.button("btUndo"))
+    check(number(1, 1) == "5" and said() == "All cells back" and state()["selRow"] == -1 and
+          page.focused_id() == "btUndo", "Undo of Clear all: the 5 back, no cell selected, 'All cells back' said (%r)"
+          % said())
+    seen(page)
+    page.click(page.button("btRedo"))
+    focus = seen(page)[1]
+    check(number(1, 1) == "" and said() == "All cells empty" and page.focused_id() == "btDone" and
+          focus == ["btRedo", "btDone"],
+          "Redo of Clear all: 'All cells empty' said (%r), Redo disabled, the focus on Done (%r)" % (said(), focus))
+    # Done: both disabled, and the keys do nothing on the judged board.
+    page.click(page.button("btUndo"))
+    page.click(page.button("btDone"))
+    close_box(page, NOT_SOLVED, "Done", lambda: page.keys(Keys.ENTER))
+    chord(page, "z", "KeyZ", CTRL)
+    check(undo_buttons(page) == [False, False] and number(1, 1) == "5",
+          "after Done: Undo and Redo disabled, Ctrl+Z undoes nothing (%r)" % number(1, 1))
+
+
+def undo_row(page):
+    """The narrow layout: Undo and Redo on Notes' row, under 3 and 4 and
+    under 5 and 6."""
+    box = {name: page.rect(page.button(name)) for name in ("bt3", "bt4", "bt5", "bt6", "btNotes", "btUndo", "btRedo")}
+    check((box["btUndo"][0], box["btUndo"][2], box["btRedo"][0], box["btRedo"][2]) ==
+          (box["bt3"][0], box["bt4"][2], box["bt5"][0], box["bt6"][2]) and
+          box["btUndo"][1] == box["btRedo"][1] == box["btNotes"][1] >= box["bt6"][3],
+          "320 pixels: Undo under 3 and 4, Redo under 5 and 6, on Notes' row (%r)" % box)
+    page.click(page.cell(0, 0))
+    page.click(page.button("bt2"))
+    check(undo_buttons(page) == [True, False], "a number tapped: Undo enabled, Redo not")
+    page.js("document.getElementById('btUndo').scrollIntoView({block: 'center'})")
+    page.shot("undo-320")
+
+
+def play_undo(page_file, seed, puzzles):
+    page = Page(page_file, seed)
+    try:
+        play_undo_buttons_and_keys(page)
+    finally:
+        page.close()
+    page = Page(page_file, seed, screen=(320, 640))
+    try:
+        undo_row(page)
+    finally:
+        page.close()
+
+
 OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
              "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
-             "icons": play_icons, "policy": play_policy, "drawn": play_drawn,
+             "icons": play_icons, "policy": play_policy, "drawn": play_drawn, "undo": play_undo,
              "old": lambda page_file, seed, puzzles: play_too_old(page_file, seed)}
 
 
