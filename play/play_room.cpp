@@ -265,9 +265,17 @@ void PlayRoom::Record(const Board& before, int row, int col) {
   Board after = Snapshot();
   if (after == before) return;
   // Undo becomes enabled with the first step, Redo disabled with a new one.
-  if (undo_.empty() || !redo_.empty()) pending_.controls = true;
+  const bool redoGoes = !redo_.empty();
+  if (undo_.empty() || redoGoes) pending_.controls = true;
   undo_.push_back({before, std::move(after), row, col});
   redo_.clear();
+  // A Redo disabled under the focus (a key typed there) hands it to the
+  // step's cell, or to Done where the step has none.
+  if (redoGoes && view_.FocusNow().on == PlayView::Focus::On::kRedo) {
+    Flush();
+    if (row == -1) return view_.FocusControl(Control::kDone);
+    view_.FocusCell(row, col);
+  }
 }
 
 void PlayRoom::Restore(const Board& board) {

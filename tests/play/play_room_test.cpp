@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -509,6 +510,23 @@ TEST_F(PlayRoomTest, UndoOfClearAllSelectsNothingAndSaysAllCellsBack) {
   Play(room, "r");
   EXPECT_FALSE(room.Enabled(Control::kRedo));
   EXPECT_EQ(view.Take(), (Log{"show 00 selection controls", "focus Done", std::string("say ") + kClearedAllText}));
+}
+
+// A step typed with the focus on Redo disables it: the focus goes to the
+// step's cell, or to Done after Clear all, never to Undo.
+TEST_F(PlayRoomTest, ANewStepUnderTheFocusOnRedoHandsTheFocusOn) {
+  using On = PlayView::Focus::On;
+  for (const auto& [words, wanted] : {std::pair{"2", "focus 11"}, std::pair{"X", "focus Done"}}) {
+    SCOPED_TRACE(words);
+    room.mPuzzleNewClick();
+    Play(room, "c00 3 c11 4 u");
+    view.focus = {On::kRedo};
+    view.Take();
+    Play(room, words);
+    EXPECT_FALSE(room.Enabled(Control::kRedo));
+    const Log log = view.Take();
+    EXPECT_NE(std::find(log.begin(), log.end(), wanted), log.end()) << ::testing::PrintToString(log);
+  }
 }
 
 TEST_F(PlayRoomTest, NothingIsUndoneAfterDoneShowOrNew) {
