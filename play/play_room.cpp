@@ -18,16 +18,6 @@ bool PlayChanges::Any() const {
   return false;
 }
 
-void PlayChanges::Add(const PlayChanges& other) {
-  board |= other.board;
-  selection |= other.selection;
-  borders |= other.borders;
-  controls |= other.controls;
-  marks |= other.marks;
-  for (int r = 0; r < kMaxSize; ++r)
-    for (int c = 0; c < kMaxSize; ++c) cells[r][c] = cells[r][c] || other.cells[r][c];
-}
-
 class PlayRoom::Batch {
  public:
   explicit Batch(PlayRoom& room) : room_(room) { ++room_.depth_; }
@@ -288,26 +278,19 @@ void PlayRoom::Restore(const Board& board) {
       }
 }
 
-void PlayRoom::btUndoClick() {
-  if (boxOpen_ || !Enabled(Control::kUndo)) return;
-  Batch batch(*this);
-  const PlayView::Focus focus = view_.FocusNow();
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
-  Restore(step.before);
-  redo_.push_back(std::move(step));
-  Arrive(redo_.back(), focus, kAllCellsBackText);
-}
+void PlayRoom::btUndoClick() { Replay(undo_, redo_, Control::kUndo); }
 
-void PlayRoom::btRedoClick() {
-  if (boxOpen_ || !Enabled(Control::kRedo)) return;
+void PlayRoom::btRedoClick() { Replay(redo_, undo_, Control::kRedo); }
+
+void PlayRoom::Replay(std::vector<Step>& from, std::vector<Step>& to, Control control) {
+  if (boxOpen_ || !Enabled(control)) return;
   Batch batch(*this);
   const PlayView::Focus focus = view_.FocusNow();
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
-  Restore(step.after);
-  undo_.push_back(std::move(step));
-  Arrive(undo_.back(), focus, kClearedAllText);
+  to.push_back(std::move(from.back()));
+  from.pop_back();
+  const bool undo = control == Control::kUndo;
+  Restore(undo ? to.back().before : to.back().after);
+  Arrive(to.back(), focus, undo ? kAllCellsBackText : kClearedAllText);
 }
 
 void PlayRoom::Arrive(const Step& step, const PlayView::Focus& focus, const char* clearAllText) {

@@ -39,7 +39,6 @@ struct PlayChanges {
   bool marks = false;
 
   bool Any() const;
-  void Add(const PlayChanges& other);
 };
 
 // What a room asks of its front end. Each request comes after the front end
@@ -201,6 +200,9 @@ class PlayRoom {
   void Record(const Board& before, int row, int col);
   // Puts `board` on the board, marking the cells that change.
   void Restore(const Board& board);
+  // Undo (`control` kUndo) or Redo: moves the last step of `from` to `to`
+  // and puts its board back, before or after it.
+  void Replay(std::vector<Step>& from, std::vector<Step>& to, Control control);
   // After Undo or Redo of `step`: its cell selected and highlighted (even if
   // it was), and heard: with the focus on another cell, the focus moves to
   // it; on that cell, what it now holds is said; on Undo or Redo, which keep
