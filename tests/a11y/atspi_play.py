@@ -45,8 +45,16 @@ import by_ear  # noqa: E402
 from by_ear import CELL_NAME, NOT_SOLVED_TEXT, SOLVED_TEXT  # noqa: E402
 
 
+# The games started, which a failure ends: one left running would keep the
+# test's output open, and its runner waiting, until its time limit.
+GAMES = []
+
+
 def fail(message):
     print("atspi play: FAIL: " + message, file=sys.stderr)
+    for game in GAMES:
+        if game.process.poll() is None:
+            game.process.kill()
     sys.exit(1)
 
 
@@ -81,6 +89,7 @@ class Game:
     def __init__(self, program):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([program], env=env)
+        GAMES.append(self)
         self.app = wait_for(self._find_app, 30)
         if self.app is None:
             self.process.kill()
@@ -401,14 +410,17 @@ def tab_from_a_judged_cell(game):
     window = wait_for(game.x_window, 10)
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     cell = game.cells()[(3, 3)]
-    for key, wanted in (("Tab", "1"), ("shift+Tab", "Clear")):
+    # Shift+Tab: the last enabled stop, Notes, which every phase leaves enabled.
+    for key, wanted in (("Tab", "1"), ("shift+Tab", "Notes")):
         box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
                         "click", "1"], check=True)
         if not wait_for(lambda: cell.getState().contains(pyatspi.STATE_FOCUSED), 5):
             fail("a click did not give the cell of the judged board the focus")
         keys(game, key)
-        button = game.button(wanted)
+        button = next((n for n in descendants(game.frame) if n.name == wanted), None)
+        if button is None:
+            fail("no button %r" % wanted)
         if not wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 5):
             focused = [n.name for n in descendants(game.frame) if n.getState().contains(pyatspi.STATE_FOCUSED)]
             fail("%s from a cell of the judged board: the focus is on %r, not %r" % (key, focused, wanted))
