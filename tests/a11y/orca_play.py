@@ -24,7 +24,9 @@ import time
 import by_ear
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[{\[]")
-WAIT = 10  # seconds for Orca to say what a key should make it say
+# Seconds for Orca to say what a key should make it say: on a loaded
+# machine it now and then falls silent for some seconds, then goes on.
+WAIT = 40
 
 
 def fail(message):
