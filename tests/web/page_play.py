@@ -678,6 +678,7 @@ HOLD_JOBS = """
 const RealWorker = window.Worker;
 window.holdJobs = false;
 window.Worker = function (url) {
+  window.workerMade = true;
   const worker = new RealWorker(url), post = worker.postMessage.bind(worker), held = [];
   worker.postMessage = job => window.holdJobs ? held.push(job) : post(job);
   window.releaseJobs = () => { window.holdJobs = false; held.splice(0).forEach(job => post(job)); };
@@ -698,6 +699,8 @@ def play_ahead(page_file, seed, puzzles):
         try:
             boards, waited = [board_of(page)], False
             if worker:
+                # The page makes its worker once its board has been painted.
+                wait_for(lambda: page.js("return window.workerMade === true"))
                 # The first size item's puzzle is still being made when New comes.
                 page.js("window.holdJobs = true")
             for step, (item, pause) in enumerate(steps):
@@ -783,6 +786,7 @@ def play_typed(page_file, seed):
                 page.driver.refresh()
                 wait_for(page.started)
                 if worker:
+                    wait_for(lambda: page.js("return window.workerMade === true"))
                     page.js("window.holdJobs = true")
                 for item in ("mOptions", "mOptionsSize", "mOptionsSize6", "mPuzzle", "mPuzzleNew"):
                     page.click(page.button(item))
