@@ -74,7 +74,8 @@ SCENARIO is one of:
               buttons with their states, the board's outline) as it stands
               once the game has started; a click and keys typed meanwhile
               acting in order once it is released, as on a page that was
-              ready; the worker made once the board has been painted
+              ready, and taps on a phone; the worker made once the board
+              has been painted
 
 Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
@@ -1201,6 +1202,22 @@ def play_frame(page_file, seed, puzzles):
         same_board(page, puzzles[1], [[0] * 5 for _ in range(5)], "New: puzzle-dump's second puzzle")
         errors = page.console_errors()
         check(not errors, "no console error: %r" % errors)
+    finally:
+        page.close()
+    # Taps on a phone: a cell, then a number; the cell beside it, then Notes and a number.
+    page = Page(page_file, seed, phone=True, first_script=HOLD_MODULE, board=False)
+    try:
+        wait_for(lambda: page.js("return document.querySelectorAll('#board .cell:not([hidden])').length"), 10)
+        for name in ("laGrid00", "bt2", "laGrid01", "btNotes", "bt5"):
+            tap(page, page.button(name))
+        check(page.js("return window.modulesHeld === 1 && typeof Module.state === 'undefined'"),
+              "a phone: five taps with the module held")
+        page.js("window.releaseModule()")
+        check(bool(wait_for(page.started, 10)), "a phone, released: the game starts")
+        state = page.state()
+        got = [state["cells"][0][0]["text"], state["cells"][0][1]["notes"], state["notes"], state["selCol"]]
+        check(got == ["2", "5", True, 1], "a phone, released: the taps acted in order: 2 written, notes mode on and "
+              "note 5 in the next cell, selected (%r)" % got)
     finally:
         page.close()
 
