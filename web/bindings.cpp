@@ -42,7 +42,6 @@ bool HasAhead() { return game->HasAhead(); }
 
 EMSCRIPTEN_BINDINGS(numcage) {
   emscripten::function("start", &Start);
-  emscripten::function("layout", &numcage::web::PageLayout);
   emscripten::function("state", &State);
   emscripten::function("command", &Command);
   emscripten::function("clickCell", &ClickCell);

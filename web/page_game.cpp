@@ -275,13 +275,21 @@ std::string PageLayout() {
       Object({Member("view", std::to_string(layout::kCellSize)), Member("boxes", Array(places))});
   std::vector<std::string> rows;
   for (int r = 1; r <= kMaxSize; ++r) rows.push_back(RowName(r));
+  // The page as it stands before its game has loaded: a fresh game's board
+  // size and disabled controls, the same for every seed.
+  const PageGame fresh(0);
+  std::vector<std::string> disabled;
+  for (const auto& [id, control] : {std::pair{"btDone", Control::kDone}, std::pair{"btClearAll", Control::kClearAll},
+                                    std::pair{"btShow", Control::kShow}, std::pair{"btUndo", Control::kUndo},
+                                    std::pair{"btRedo", Control::kRedo}})
+    if (!fresh.room.Enabled(control)) disabled.push_back(Str(id));
   return Object({Member("title", Str(kGameTitle)), Member("heading", Str(captions::kHeading)),
                  Member("rules", strings(RulesLines())), Member("help", strings(HelpLines())),
                  Member("boardName", Str(kBoardName)), Member("rows", strings(rows)), Member("buttons", Array(buttons)),
                  Member("menus", menus), Member("ok", Str(captions::kOk)), Member("maxSize", std::to_string(kMaxSize)),
                  Member("clueFont", std::to_string(layout::kSmallFontPixels)),
-                 Member("notes", notes),
-                 Member("style", Str(StyleSheet()))});
+                 Member("notes", notes), Member("startSize", std::to_string(fresh.room.iSize)),
+                 Member("startDisabled", Array(disabled))});
 }
 
 }  // namespace numcage::web

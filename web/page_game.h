@@ -111,7 +111,11 @@ std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock)
 // buttons in their Tab order (a "toggle" is pressed while State's "notes"
 // is true), the menus, the board's and rows' names, the box's button, the
 // clues' font size in pixels, the notes' boxes (left, top, width, height,
-// note 1 first) in a cell of "view" pixels, and the style sheet.
+// note 1 first) in a cell of "view" pixels, and the page before its game
+// has loaded: the board's size ("startSize") and the ids of the controls
+// disabled ("startDisabled") at the start of every game. Written into the
+// page when it is built (tools/page_frame.cpp), with StyleSheet(), so that
+// the page draws them before its module has loaded.
 std::string PageLayout();
 
 }  // namespace numcage::web

@@ -73,8 +73,12 @@ std::string StyleSheet() {
          "white-space:pre-wrap;border:1px solid " + Colour(Rgb(122, 122, 122)) + ";background:" + Colour(kMemoColour) +
          ";color:" + Colour(clBlack) + "}";
   css += "#board{display:flex;flex-direction:column;outline-offset:2px}.row{display:flex}";
+  // A cell's own border comes from the page's state; until then (the page's
+  // frame, before its game has loaded), the plain outline.
+  const CellBorder plain = CellBorders(0, false);
   css += ".cell{position:relative;box-sizing:border-box;touch-action:manipulation;cursor:default;"
-         "-webkit-tap-highlight-color:transparent;user-select:none}";
+         "-webkit-tap-highlight-color:transparent;user-select:none;--border-width:" + plain.width +
+         ";--border-colour:" + plain.colour + "}";
   // The outline and the bands over the fill, from the cell's edges: the
   // clue and the number stand where the desktop windows draw them.
   css += ".cell::after{content:'';position:absolute;inset:0;border-style:solid;border-width:var(--border-width);"

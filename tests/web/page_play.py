@@ -70,6 +70,12 @@ SCENARIO is one of:
               their places on the desktop and at 320 pixels
     old       a browser without WebAssembly SIMD: the page says so in its own
               text style, and loads no module
+    frame     the module's instantiation held: the page's frame drawn (menus,
+              buttons with their states, the board's outline) as it stands
+              once the game has started; a click and keys typed meanwhile
+              acting in order once it is released, as on a page that was
+              ready, and taps on a phone; the worker made once the board
+              has been painted
 
 Where NUMCAGE_PAGE_SHOTS names a folder, the new scenarios leave their
 views there as PNG files, to be looked at.
@@ -197,8 +203,14 @@ class Page:
             # Runs before anything of the page's own.
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": first_script})
         self.driver.get(self.url + "#seed=%d" % seed)
-        if board and not wait_for(lambda: self.js("return document.querySelectorAll('#board .cell:not([hidden])').length") > 0):
+        if board and not wait_for(self.started):
             raise SystemExit("FAIL: the page drew no board")
+
+    def started(self):
+        """Whether the page's game has started, its board drawn; its frame
+        alone stands before."""
+        return self.js("return typeof Page !== 'undefined' && !Page.waiting() && "
+                       "document.querySelectorAll('#board .cell:not([hidden])').length > 0")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -667,6 +679,7 @@ HOLD_JOBS = """
 const RealWorker = window.Worker;
 window.holdJobs = false;
 window.Worker = function (url) {
+  window.workerMade = true;
   const worker = new RealWorker(url), post = worker.postMessage.bind(worker), held = [];
   worker.postMessage = job => window.holdJobs ? held.push(job) : post(job);
   window.releaseJobs = () => { window.holdJobs = false; held.splice(0).forEach(job => post(job)); };
@@ -687,6 +700,8 @@ def play_ahead(page_file, seed, puzzles):
         try:
             boards, waited = [board_of(page)], False
             if worker:
+                # The page makes its worker once its board has been painted.
+                wait_for(lambda: page.js("return window.workerMade === true"))
                 # The first size item's puzzle is still being made when New comes.
                 page.js("window.holdJobs = true")
             for step, (item, pause) in enumerate(steps):
@@ -770,9 +785,9 @@ def play_typed(page_file, seed):
         try:
             for what, actions in TYPED:
                 page.driver.refresh()
-                wait_for(lambda: page.js("return typeof Page !== 'undefined' && document.querySelectorAll("
-                                         "'#board .cell:not([hidden])').length > 0"))
+                wait_for(page.started)
                 if worker:
+                    wait_for(lambda: page.js("return window.workerMade === true"))
                     page.js("window.holdJobs = true")
                 for item in ("mOptions", "mOptionsSize", "mOptionsSize6", "mPuzzle", "mPuzzleNew"):
                     page.click(page.button(item))
@@ -1102,6 +1117,111 @@ def play_too_old(page_file, seed):
         page.close()
 
 
+# Before the page's scripts: the game's module instantiated only once the
+# test calls releaseModule(), and what the page has drawn when it makes its
+# worker.
+HOLD_MODULE = """
+window.modulesHeld = 0;
+const instantiate = WebAssembly.instantiate;
+let release;
+const released = new Promise(resolve => { release = resolve; });
+window.releaseModule = () => release();
+WebAssembly.instantiate = (...args) => { ++window.modulesHeld; return released.then(() => instantiate(...args)); };
+window.workerMade = null;
+const RealWorker = window.Worker;
+window.Worker = function (url) {
+  window.workerMade = {board: [...document.querySelectorAll("#board .clue")].some(c => c.textContent !== ""),
+                       painted: performance.getEntriesByType("paint").length};
+  return new RealWorker(url);
+};
+"""
+# Where the frame's parts stand, and the controls' states.
+FRAME = """
+const parts = [...document.querySelectorAll("#menubar [role=menuitem], #client > *, #board .cell:not([hidden])")];
+return parts.map(e => {
+  const b = e.getBoundingClientRect();
+  // The board's texts are the game's.
+  return [e.id || e.className, e.closest("#board") ? "" : e.textContent, e.disabled === true, b.left, b.top, b.width,
+          b.height];
+});"""
+# A click and keys: a number in a cell, the next, then Done by Tab and Space.
+BEFORE_READY = [("click", "laGrid11"), "3", Keys.ARROW_RIGHT, "4", Keys.TAB, Keys.SPACE]
+
+
+def type_actions(page, actions):
+    chain = ActionChains(page.driver, duration=0)
+    for action in actions:
+        if isinstance(action, tuple):
+            chain.move_to_element(page.button(action[1])).click()
+        else:
+            chain.send_keys(action)
+    chain.perform()
+
+
+def play_frame(page_file, seed, puzzles):
+    # As on a page whose game had started before the player's first event.
+    page = Page(page_file, seed)
+    try:
+        frame = page.js(FRAME)
+        type_actions(page, BEFORE_READY)
+        ready = snapshot(page)
+    finally:
+        page.close()
+    page = Page(page_file, seed, first_script=HOLD_MODULE, board=False)
+    try:
+        drawn = wait_for(lambda: page.js("return document.querySelectorAll('#board .cell:not([hidden])').length"), 10)
+        check(page.js("return window.modulesHeld === 1 && typeof Module.state === 'undefined'"),
+              "the module held: not instantiated, no game")
+        check(drawn == 25, "the module held: the board's 5 x 5 cells drawn (%r)" % drawn)
+        held = page.js(FRAME)
+        check(held == frame,
+              "the module held: the menus, texts, buttons (with their states) and cells where they stand once the "
+              "game has started%s" % ("" if held == frame else ": %r, not %r" % (held, frame)))
+        image, box = page.image(), page.rect(page.driver.find_element(By.ID, "board"))
+        top = [image.getpixel((x, int(box[1]))) for x in range(int(box[0]), int(box[2]))]
+        dark = sum(1 for pixel in top if max(pixel) < 80)
+        check(dark >= 0.9 * len(top), "the module held: the board's outline drawn (%d of %d pixels dark)" % (dark, len(top)))
+        page.shot("frame")
+        type_actions(page, BEFORE_READY)
+        check(page.js("return window.modulesHeld === 1 && typeof Module.state === 'undefined'"),
+              "the click and keys typed with the module held")
+        page.js("window.releaseModule()")
+        check(bool(wait_for(page.started, 10)), "released: the game starts")
+        after = snapshot(page)
+        differs = {k: (after[k], ready[k]) for k in after if after[k] != ready[k]}
+        check(not differs, "released: the click and keys typed before acted in order, as on a page that was ready %s"
+              % (differs or ""))
+        page.keys(Keys.ENTER)
+        numbers = [[0] * 5 for _ in range(5)]
+        numbers[1][1], numbers[1][2] = 3, 4
+        same_board(page, puzzles[0], numbers, "released: puzzle-dump's first puzzle, with the numbers typed")
+        made = wait_for(lambda: page.js("return window.workerMade"), 10)
+        check(bool(made) and made["board"] and made["painted"] > 0,
+              "the worker made once the board has its puzzle and the page has been painted (%r)" % made)
+        choose(page, "mPuzzle", "mPuzzleNew")
+        same_board(page, puzzles[1], [[0] * 5 for _ in range(5)], "New: puzzle-dump's second puzzle")
+        errors = page.console_errors()
+        check(not errors, "no console error: %r" % errors)
+    finally:
+        page.close()
+    # Taps on a phone: a cell, then a number; the cell beside it, then Notes and a number.
+    page = Page(page_file, seed, phone=True, first_script=HOLD_MODULE, board=False)
+    try:
+        wait_for(lambda: page.js("return document.querySelectorAll('#board .cell:not([hidden])').length"), 10)
+        for name in ("laGrid00", "bt2", "laGrid01", "btNotes", "bt5"):
+            tap(page, page.button(name))
+        check(page.js("return window.modulesHeld === 1 && typeof Module.state === 'undefined'"),
+              "a phone: five taps with the module held")
+        page.js("window.releaseModule()")
+        check(bool(wait_for(page.started, 10)), "a phone, released: the game starts")
+        state = page.state()
+        got = [state["cells"][0][0]["text"], state["cells"][0][1]["notes"], state["notes"], state["selCol"]]
+        check(got == ["2", "5", True, 1], "a phone, released: the taps acted in order: 2 written, notes mode on and "
+              "note 5 in the next cell, selected (%r)" % got)
+    finally:
+        page.close()
+
+
 def play_no_scroll(page_file, seed, puzzles):
     # Scrolled at once, not over some frames, so that a scroll shows when the key is down.
     page = Page(page_file, seed, screen=(390, 600), flags=["--disable-smooth-scrolling"])
@@ -1365,7 +1485,7 @@ def play_notes_drawn(page, what):
     got = notes_of(page)[0]
     check(all(got[r][c] == written.get((r, c), "") for r in range(n) for c in range(n)),
           "%s: the notes written (%r)" % (what, got))
-    view = page.js("return JSON.parse(Module.layout()).notes")
+    view = page.js("return Page.layout().notes")
     # The screenshot is of the visual viewport, in device pixels.
     ratio, dx, dy = page.js("return [visualViewport.width, visualViewport.offsetLeft, visualViewport.offsetTop]")
     ratio = before.width / ratio
@@ -1623,7 +1743,7 @@ OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
              "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
              "icons": play_icons, "policy": play_policy, "drawn": play_drawn, "undo": play_undo,
-             "old": lambda page_file, seed, puzzles: play_too_old(page_file, seed)}
+             "old": lambda page_file, seed, puzzles: play_too_old(page_file, seed), "frame": play_frame}
 
 
 def main():
