@@ -68,6 +68,9 @@ SCENARIO is one of:
               those it leaves to the browser, the buttons disabled at the
               start, under the focus and after Done, their Tab order and
               their places on the desktop and at 320 pixels
+    redraw    at 6 x 6, a digit, a note, Delete and Undo on the selected cell,
+              and arrows: every other cell's nodes untouched (no mutation
+              record in them), and the cells drawn as the game says
     old       a browser without WebAssembly SIMD: the page says so in its own
               text style, and loads no module
 
@@ -1619,6 +1622,63 @@ def play_undo(page_file, seed, puzzles):
         page.close()
 
 
+# Keeps the board's cells (by id) that each mutation record since the last
+# take touched: its target's cell, or the board itself outside any cell.
+WATCH_CELLS = """
+window.touchedCells = new Set();
+new MutationObserver(list => list.forEach(r => {
+  const target = r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement;
+  const cell = target.closest('#board .cell');
+  if (cell) touchedCells.add(cell.id);
+  else if (target.closest('#board')) touchedCells.add(target.id || target.className || target.tagName);
+})).observe(document.getElementById('board'), {attributes: true, childList: true, characterData: true, subtree: true});
+window.takeTouched = () => new Promise(done => requestAnimationFrame(() => setTimeout(() => {
+  const touched = [...touchedCells].sort();
+  touchedCells.clear();
+  done(touched);
+})));
+"""
+
+
+def play_redraw(page):
+    for item in ("mOptions", "mOptionsSize", "mOptionsSize6", "mPuzzle", "mPuzzleNew"):
+        page.click(page.button(item))
+    wait_for(lambda: page.state()["size"] == 6 and not page.js("return Page.waiting()"), 30)
+    page.click(page.cell(2, 3))
+    page.js(WATCH_CELLS)
+    touched = lambda: page.driver.execute_async_script("takeTouched().then(arguments[0])")
+    # Each input, the cells it may touch, and what the game then says of the board.
+    for keys, cells in [(["4"], ["laGrid23"]), (["5"], ["laGrid23"]), ([Keys.DELETE], ["laGrid23"]),
+                        (["n", "2", "n"], ["laGrid23"]), ([(Keys.CONTROL, "z")], ["laGrid23"]),
+                        ([Keys.ARROW_DOWN], ["laGrid23", "laGrid33"]), (["6"], ["laGrid33"]),
+                        ([Keys.ARROW_LEFT], ["laGrid32", "laGrid33"])]:
+        what = "%r on a 6 x 6 board" % keys
+        chain = ActionChains(page.driver, duration=0)
+        for key in keys:
+            if isinstance(key, tuple):
+                chain.key_down(key[0]).send_keys(key[1]).key_up(key[0])
+            else:
+                chain.send_keys(key)
+        chain.perform()
+        changed = touched()
+        check(set(changed) <= set(cells), "%s: only %s touched (%r)" % (what, cells, changed))
+        check(changed != [], "%s: its cell redrawn" % what)
+        state = page.state()
+        wanted = [[(c["text"], c["notes"], c["label"]) for c in row] for row in state["cells"]]
+        drawn = page.js("""return [...document.querySelectorAll('#board .row:not([hidden])')].map(row =>
+            [...row.querySelectorAll('.cell:not([hidden])')].map(c => [c.children[1].textContent,
+              [...c.children[2].children].map(t => t.textContent).join(''), c.getAttribute('aria-label')]))""")
+        check(drawn == [list(map(list, row)) for row in wanted], "%s: the board drawn as the game says" % what)
+        marked = page.js("const ids = s => [...document.querySelectorAll(s)].map(c => c.id + ' ' + c.tabIndex);"
+                         "return [ids('#board [aria-selected=true]'), ids('#board .highlighted')]")
+        cell = "laGrid%d%d 0" % (state["selRow"], state["selCol"])
+        check(marked == [[cell], [cell] if state["cells"][state["selRow"]][state["selCol"]]["highlighted"] else []],
+              "%s: the selection and its look drawn, its cell the Tab stop (%r)" % (what, marked))
+        check(page.focused_id() == "laGrid%d%d" % (state["selRow"], state["selCol"]), "%s: the focus on it" % what)
+    errors = page.console_errors()
+    check(not errors, "no console error: %r" % errors)
+
+
 OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
              "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
@@ -1660,6 +1720,8 @@ def main():
             play_notes_keys(page, puzzles[0])
         elif scenario == "phone":
             play_phone(page, puzzles[0])
+        elif scenario == "redraw":
+            play_redraw(page)
         else:
             print("unknown scenario %r" % scenario, file=sys.stderr)
             return 2
