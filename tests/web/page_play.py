@@ -27,6 +27,11 @@ SCENARIO is one of:
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    stream    the worker's puzzles made ahead along the random stream: three
+              News in a row, none waiting, puzzle-dump's next three; no job
+              given to the worker while the page is hidden (another tab in
+              front), New and a size item there included, and the jobs again
+              once it is shown, still puzzle-dump's puzzles
     typed     keys and clicks typed while a New waits for the worker: each
               sequence ends as on a page without a worker
     forced    forced colours, light and dark: the outlines, the area borders
@@ -733,6 +738,57 @@ def play_ahead(page_file, seed, puzzles):
             page.click(page.button("mPuzzle"))
             page.click(page.button("mPuzzleNew"))
             same_board(page, puzzle, [[0] * 5 for _ in range(5)], "New %d, its puzzle made ahead: puzzle-dump's" % (k - 1))
+    finally:
+        page.close()
+
+
+# Keeps every job the page gives its worker, in window.jobsPosted.
+RECORD_JOBS = """
+const RealWorker = window.Worker;
+window.jobsPosted = [];
+window.Worker = function (url) {
+  const worker = new RealWorker(url), post = worker.postMessage.bind(worker);
+  worker.postMessage = job => { jobsPosted.push(job); post(job); };
+  return worker;
+};
+"""
+
+
+def play_stream(page_file, seed, puzzles):
+    puzzles = dumped(PUZZLE_DUMP, 5, seed, 7)
+    empty = [[0] * 5 for _ in range(5)]
+    page = Page(page_file, seed, first_script=RECORD_JOBS)
+    try:
+        new = lambda: page.js("document.getElementById('mPuzzleNew').click(); return Page.waiting()")
+        held = lambda: page.js("return Module.aheadHeld()")
+        check(bool(wait_for(lambda: held() == 3, 60)), "three puzzles made ahead (%d)" % held())
+        for k in range(1, 4):
+            check(not new(), "New %d in a row waits for nothing" % k)
+            same_board(page, puzzles[k], empty, "New %d in a row: puzzle-dump's" % k)
+        check(bool(wait_for(lambda: held() == 3, 60)), "three made ahead again (%d)" % held())
+        # Another tab in front: the page is hidden, and gives its worker nothing.
+        other = page.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
+        check(bool(wait_for(lambda: page.js("return document.visibilityState") == "hidden", 5)), "the page hidden")
+        posted = page.js("return jobsPosted.length")
+        check(not new(), "hidden: New takes a puzzle made ahead")
+        same_board(page, puzzles[4], empty, "hidden: New's puzzle is puzzle-dump's")
+        time.sleep(1)
+        check(page.js("return jobsPosted.length") == posted and held() == 2,
+              "hidden: no job to the worker after New (%d jobs, %d held)" % (page.js("return jobsPosted.length") - posted,
+                                                                             held()))
+        for item in ("mOptionsSize6", "mOptionsSize5"):
+            page.js("document.getElementById(arguments[0]).click()", item)
+        time.sleep(0.5)
+        check(page.js("return jobsPosted.length") == posted and held() == 0,
+              "hidden: no job after two size items (%d jobs, %d held)" % (page.js("return jobsPosted.length") - posted, held()))
+        page.driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
+        check(bool(wait_for(lambda: page.js("return document.visibilityState") == "visible", 5)), "the page shown again")
+        check(bool(wait_for(lambda: held() == 3, 60)), "shown: three made ahead again (%d)" % held())
+        for k in range(5, 7):
+            check(not new(), "shown: New %d waits for nothing" % k)
+            same_board(page, puzzles[k], empty, "shown: New %d's puzzle is puzzle-dump's" % k)
+        errors = page.console_errors()
+        check(not errors, "no console error: %r" % errors)
     finally:
         page.close()
 
@@ -1679,7 +1735,7 @@ def play_redraw(page):
     check(not errors, "no console error: %r" % errors)
 
 
-OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
+OWN_PAGES = {"ahead": play_ahead, "stream": play_stream, "onesolution": play_one_solution,
              "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
              "icons": play_icons, "policy": play_policy, "drawn": play_drawn, "undo": play_undo,
