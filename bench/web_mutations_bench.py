@@ -9,8 +9,9 @@ distinct nodes they name for each of COUNT (30 unless told) inputs of each
 kind: a digit typed on the selected cell (each one other than the one
 before), an arrow (right and left in turn) and Puzzle > New clicked (the
 menu's opening and closing included). Prints the minimum, median and
-maximum of each, and the time the page's handler took for a digit and an
-arrow (from the key's time stamp to the end of its task)."""
+maximum of each, and the time the page's keydown handler took for a digit
+and an arrow (the game's handling and the redraw; the layout and paint that
+follow are not in it)."""
 
 import os
 import statistics
@@ -25,8 +26,11 @@ window.benchRecords = [];
 window.benchObserver = new MutationObserver(list => window.benchRecords.push(...list));
 window.benchObserver.observe(document, {attributes: true, childList: true, characterData: true, subtree: true});
 window.benchHandled = [];
-// After the page's own keydown handler (on the document, capturing): the time the key's task took so far.
-window.addEventListener("keydown", event => window.benchHandled.push(performance.now() - event.timeStamp));
+// The page's own keydown handler (on the document, capturing) runs between the window's capturing listener
+// and its bubbling one.
+let benchKeyAt = 0;
+window.addEventListener("keydown", () => { benchKeyAt = performance.now(); }, true);
+window.addEventListener("keydown", () => window.benchHandled.push(performance.now() - benchKeyAt));
 window.benchTake = () => {
   window.benchRecords.push(...window.benchObserver.takeRecords());
   const records = window.benchRecords.splice(0);
