@@ -35,18 +35,21 @@ LONG_TASKS = """
 window.benchLong = 0;
 new PerformanceObserver(list => { window.benchLong += list.getEntries().length; }).observe({type: "longtask"});
 """
-# Before the page's own scripts: the page's worker kept at hand, and the
-# answers to the benchmark's jobs (their serials are strings, the page's
-# numbers) taken before the page's own handler.
+# Before the page's own scripts: the page's worker kept at hand, the jobs
+# the page gives it, and the answers to the benchmark's own job (posted
+# through benchPost, none of the page's) taken before the page's handler.
 WORKER = LONG_TASKS + """
 if (window.Worker) {
   const PageWorker = window.Worker;
+  window.pageJobs = [];
   window.Worker = class extends PageWorker {
     constructor(...args) {
       super(...args);
-      window.benchWorker = this;
+      const post = this.postMessage.bind(this);
+      this.postMessage = job => { window.pageJobs.push(job); post(job); };
+      window.benchPost = job => { window.benchJob = job; post(job); };
       this.addEventListener("message", event => {
-        if (typeof event.data.serial !== "string") return;
+        if (event.data.job !== window.benchJob) return;
         event.stopImmediatePropagation();
         window.benchAnswer(event.data.answer);
       });
@@ -61,7 +64,7 @@ const times = [], startLong = window.benchLong;
 let posted = 0;
 const post = from => {
   posted = performance.now();
-  window.benchWorker.postMessage({serial: "bench" + times.length, job: size + (one ? " 1 " : " 0 ") + from});
+  window.benchPost(size + (one ? " 1 " : " 0 ") + from);
 };
 window.benchAnswer = answer => {
   times.push(performance.now() - posted);
@@ -82,7 +85,7 @@ const count = arguments[0];
 window.benchDone = null;
 const times = [], startLong = window.benchLong;
 let posted = 0;
-const post = () => { posted = performance.now(); window.benchWorker.postMessage({serial: "bench" + times.length, job: "0 0 -"}); };
+const post = () => { posted = performance.now(); window.benchPost("0 0 -"); };
 window.benchAnswer = answer => {
   times.push(performance.now() - posted);
   if (answer !== "") window.benchDone = {error: answer};
@@ -133,10 +136,10 @@ def main():
     print("%-46s %6s %9s %9s %9s %6s" % ("one puzzle made (ms)", "count", "p50", "p99", "max", "long"))
     page = page_play.Page(page_file, SEED, first_script=WORKER)
     try:
-        # The page's own job, asked at its start, answered: the worker is idle.
-        if not page_play.wait_for(lambda: page.js("return Module.hasAhead()"), 60):
-            raise SystemExit("the page's worker made no puzzle")
-        start = page.js("return Module.aheadJob()").split()[2]
+        # The page's own jobs, asked from its start, answered: the worker is idle.
+        if not page_play.wait_for(lambda: page.js("return Module.aheadHeld()") == 3, 60):
+            raise SystemExit("the page's worker made no puzzles")
+        start = page.js("return window.pageJobs[0]").split()[2]
         for size, one, count in ((4, True, count45), (5, True, count45), (6, True, count6), (6, False, count6)):
             page.js(JOBS, size, one, start, count)
             times, long_tasks = result(page, 30 + count * 5)

@@ -37,6 +37,7 @@ void FocusIs(const std::string& id) { game->FocusIs(id); }
 std::string AheadJob() { return game->AheadJob(); }
 void OfferAhead(const std::string& answer) { game->OfferAhead(answer); }
 bool HasAhead() { return game->HasAhead(); }
+int AheadHeld() { return static_cast<int>(game->ahead_.Held()); }
 
 }  // namespace
 
@@ -51,6 +52,8 @@ EMSCRIPTEN_BINDINGS(numcage) {
   emscripten::function("aheadJob", &AheadJob);
   emscripten::function("offerAhead", &OfferAhead);
   emscripten::function("hasAhead", &HasAhead);
+  // How many puzzles are made ahead (for the tests and benchmarks).
+  emscripten::function("aheadHeld", &AheadHeld);
   // In the page's worker: the puzzle of a job, made there.
   emscripten::function("makeAhead", &numcage::web::MakeAhead);
 }

@@ -19,32 +19,31 @@ using json::Object;
 using json::Str;
 
 void PageAhead::Prepare(int size, bool oneSolution, const RandomSource& source) {
-  std::string job = web::AheadJob(size, source, oneSolution);
-  if (job == job_) return;
-  job_ = std::move(job);
+  // After a New that took a held puzzle, the rest still follow it.
+  if (size == size_ && oneSolution == oneSolution_ && source == from_) return;
   size_ = size;
   oneSolution_ = oneSolution;
   from_ = source;
-  ++serial_;
-  if (!Has()) made_.reset();
+  made_.clear();
 }
 
 bool PageAhead::Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) {
-  if (!made_ || made_->puzzle.size != size || made_->oneSolution != oneSolution || !(made_->from == source)) return false;
-  puzzle = std::move(made_->puzzle);
-  source = made_->after;
-  made_.reset();
+  if (made_.empty() || size != size_ || oneSolution != oneSolution_ || !(source == from_)) return false;
+  puzzle = std::move(made_.front().puzzle);
+  source = from_ = made_.front().after;
+  made_.pop_front();
   return true;
 }
 
 void PageAhead::Offer(const std::string& answer) {
+  if (made_.size() >= kMade) return;
   std::optional<AheadPuzzle> offered = ReadAhead(answer);
-  if (offered && offered->puzzle.size == size_ && offered->oneSolution == oneSolution_ && offered->from == from_)
-    made_ = std::move(offered);
+  if (offered && offered->puzzle.size == size_ && offered->oneSolution == oneSolution_ && offered->from == Next())
+    made_.push_back(std::move(*offered));
 }
 
-bool PageAhead::Has() const {
-  return made_ && made_->puzzle.size == size_ && made_->oneSolution == oneSolution_ && made_->from == from_;
+std::string PageAhead::Job() const {
+  return made_.size() < kMade ? web::AheadJob(size_, Next(), oneSolution_) : std::string();
 }
 
 PageGame::PageGame(std::uint32_t seed) { room.FormCreate(seed); }
@@ -213,8 +212,7 @@ std::string PageGame::State() const {
                  Member("clueInset", std::to_string(layout::ClueInset(room.bAreaBorders))), Member("said", Str(said_)),
                  Member("saidSerial", std::to_string(saidSerial_)), Member("box", box), Member("focus", Str(focus_)),
                  Member("focusSerial", std::to_string(focusSerial_)), Member("address", Str(address_)),
-                 Member("addressSerial", std::to_string(addressSerial_)),
-                 Member("aheadSerial", std::to_string(ahead_.Serial()))});
+                 Member("addressSerial", std::to_string(addressSerial_))});
 }
 
 std::uint32_t SeedFromFragment(const std::string& fragment, std::uint32_t clock) {

@@ -4,8 +4,9 @@
 // number of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <deque>
 #include <string>
 
 #include "play/play_room.h"
@@ -13,29 +14,37 @@
 
 namespace numcage::web {
 
-// The puzzle made ahead by the page's Web Worker: the job it is to do,
-// named after every New and change of the next puzzle, and the answer the
-// page offers back from the worker.
+// The puzzles made ahead by the page's Web Worker: the next ones along the
+// random stream at the chosen size and option, each from the state the one
+// before it leaves, up to kMade of them. The job is always the puzzle after
+// the last one held.
 class PageAhead final : public AheadMaker {
  public:
+  static constexpr std::size_t kMade = 3;
+
   void Prepare(int size, bool oneSolution, const RandomSource& source) override;
   bool Take(int size, bool oneSolution, RandomSource& source, MadePuzzle& puzzle) override;
 
-  // The worker's answer. Kept when it is the puzzle the last Prepare asked
-  // for, dropped otherwise.
+  // The worker's answer. Kept when it is the job's puzzle, the next after
+  // those held for the last Prepare; dropped otherwise.
   void Offer(const std::string& answer);
   // Whether the next New would take a puzzle made ahead.
-  bool Has() const;
-  const std::string& Job() const { return job_; }
-  int Serial() const { return serial_; }
+  bool Has() const { return !made_.empty(); }
+  std::size_t Held() const { return made_.size(); }
+  // The next puzzle to make, or "" when kMade are held.
+  std::string Job() const;
 
  private:
+  // The state the job starts from: the last held puzzle's after, else the
+  // next New's.
+  const RandomSource& Next() const { return made_.empty() ? from_ : made_.back().after; }
+
   int size_ = 0;
   bool oneSolution_ = false;
   RandomSource from_;
-  std::optional<AheadPuzzle> made_;
-  std::string job_;
-  int serial_ = 0;
+  // In New's order: the first from from_, each next from the state the one
+  // before leaves.
+  std::deque<AheadPuzzle> made_;
 };
 
 class PageGame final : private PlayView {
@@ -65,10 +74,9 @@ class PageGame final : private PlayView {
   // anything else), told before each event that Undo or Redo may follow.
   void FocusIs(const std::string& id) { focused_ = id; }
 
-  // The puzzle the next New will make, for the page's worker to make ahead:
-  // its job changes after every New and size item, as State's "aheadSerial"
-  // says.
-  const std::string& AheadJob() const { return ahead_.Job(); }
+  // The next puzzle for the page's worker to make ahead, or "" when enough
+  // are made: it changes after every New, size and option item and answer.
+  std::string AheadJob() const { return ahead_.Job(); }
   void OfferAhead(const std::string& answer) { ahead_.Offer(answer); }
   bool HasAhead() const { return ahead_.Has(); }
 

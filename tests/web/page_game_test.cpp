@@ -77,6 +77,75 @@ TEST(PageGame, NewTakesThePuzzleMadeAheadOnlyWhenItIsTheNextOne) {
   }
 }
 
+// The worker makes ahead along the random stream: each job is the puzzle
+// after the last answer held, up to three; News take them in order, and
+// each is the puzzle New would have made.
+TEST(PageGame, ThreePuzzlesMadeAheadInOrderAreTakenByNewAfterNew) {
+  PageGame page(31), twin(31);
+  for (PageGame* game : {&page, &twin}) {
+    game->Command("mOptionsSize6");
+    game->Command("mOptionsOneSolution");
+  }
+  std::vector<std::string> answers;
+  for (std::size_t k = 0; k < PageAhead::kMade; ++k) {
+    const std::string job = page.AheadJob();
+    ASSERT_FALSE(job.empty()) << k;
+    answers.push_back(MakeAhead(job));
+    page.OfferAhead(answers.back());
+    EXPECT_EQ(page.ahead_.Held(), k + 1);
+  }
+  EXPECT_EQ(page.AheadJob(), "") << "three are enough";
+  for (std::size_t k = 0; k < PageAhead::kMade; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(page.HasAhead());
+    page.Command("mPuzzleNew");
+    twin.Command("mPuzzleNew");
+    EXPECT_EQ(page.ahead_.Held(), PageAhead::kMade - 1 - k);
+    EXPECT_EQ(page.room.aSolution, twin.room.aSolution);
+    EXPECT_EQ(page.room.aAreas, twin.room.aAreas);
+    EXPECT_EQ(page.room.aResults, twin.room.aResults);
+    EXPECT_TRUE(page.room.random == twin.room.random);
+    EXPECT_FALSE(page.AheadJob().empty()) << "room for the next after those held";
+  }
+  EXPECT_FALSE(page.HasAhead());
+  page.Command("mPuzzleNew");
+  twin.Command("mPuzzleNew");
+  EXPECT_EQ(page.room.aSolution, twin.room.aSolution) << "made by New itself, from where the last taken left";
+}
+
+// An answer is kept only as the next along the stream from the state the
+// next New starts at: not twice, not out of its order, not after a size
+// or a New that the held puzzles do not follow.
+TEST(PageGame, AnAnswerFromAStaleStateIsRefused) {
+  PageGame page(44);
+  const std::string first = MakeAhead(page.AheadJob());
+  page.OfferAhead(first);
+  const std::string second = MakeAhead(page.AheadJob());
+  page.OfferAhead(first);
+  EXPECT_EQ(page.ahead_.Held(), 1u) << "the first again";
+  page.OfferAhead(second);
+  page.OfferAhead(second);
+  EXPECT_EQ(page.ahead_.Held(), 2u);
+  // A size item and back: what was held was for another next puzzle.
+  page.Command("mOptionsSize4");
+  EXPECT_EQ(page.ahead_.Held(), 0u);
+  page.OfferAhead(first);
+  EXPECT_EQ(page.ahead_.Held(), 0u) << "5 x 5, with 4 x 4 chosen";
+  page.Command("mOptionsSize5");
+  page.OfferAhead(second);
+  EXPECT_EQ(page.ahead_.Held(), 0u) << "the second before the first";
+  page.OfferAhead(first);
+  page.OfferAhead(second);
+  EXPECT_EQ(page.ahead_.Held(), 2u);
+  // The option changed: New makes its own puzzle, and the source moves on.
+  page.Command("mOptionsOneSolution");
+  EXPECT_FALSE(page.HasAhead());
+  page.Command("mPuzzleNew");
+  page.Command("mOptionsOneSolution");
+  for (const std::string& old : {first, second}) page.OfferAhead(old);
+  EXPECT_FALSE(page.HasAhead()) << "both from before that New";
+}
+
 // The worker's job carries "one solution only", and its answer the puzzle
 // a New with the option makes, with the option it was made for.
 TEST(PageAhead, TheJobAndTheAnswerCarryTheOneSolutionOption) {

@@ -27,6 +27,11 @@ SCENARIO is one of:
               size items with and without pauses, a New clicked while the
               worker is busy, and a page whose worker cannot start: the
               same puzzles each time, and puzzle-dump's at one size
+    stream    the worker's puzzles made ahead along the random stream: three
+              News in a row, none waiting, puzzle-dump's next three; no job
+              given to the worker while the page is hidden (another tab in
+              front), New and a size item there included, and the jobs again
+              once it is shown, still puzzle-dump's puzzles
     typed     keys and clicks typed while a New waits for the worker: each
               sequence ends as on a page without a worker
     forced    forced colours, light and dark: the outlines, the area borders
@@ -68,6 +73,9 @@ SCENARIO is one of:
               those it leaves to the browser, the buttons disabled at the
               start, under the focus and after Done, their Tab order and
               their places on the desktop and at 320 pixels
+    redraw    at 6 x 6, a digit, a note, Delete and Undo on the selected cell,
+              and arrows: every other cell's nodes untouched (no mutation
+              record in them), and the cells drawn as the game says
     old       a browser without WebAssembly SIMD: the page says so in its own
               text style, and loads no module
     frame     the module's instantiation held: the page's frame drawn (menus,
@@ -745,6 +753,57 @@ def play_ahead(page_file, seed, puzzles):
             page.click(page.button("mPuzzle"))
             page.click(page.button("mPuzzleNew"))
             same_board(page, puzzle, [[0] * 5 for _ in range(5)], "New %d, its puzzle made ahead: puzzle-dump's" % (k - 1))
+    finally:
+        page.close()
+
+
+# Keeps every job the page gives its worker, in window.jobsPosted.
+RECORD_JOBS = """
+const RealWorker = window.Worker;
+window.jobsPosted = [];
+window.Worker = function (url) {
+  const worker = new RealWorker(url), post = worker.postMessage.bind(worker);
+  worker.postMessage = job => { jobsPosted.push(job); post(job); };
+  return worker;
+};
+"""
+
+
+def play_stream(page_file, seed, puzzles):
+    puzzles = dumped(PUZZLE_DUMP, 5, seed, 7)
+    empty = [[0] * 5 for _ in range(5)]
+    page = Page(page_file, seed, first_script=RECORD_JOBS)
+    try:
+        new = lambda: page.js("document.getElementById('mPuzzleNew').click(); return Page.waiting()")
+        held = lambda: page.js("return Module.aheadHeld()")
+        check(bool(wait_for(lambda: held() == 3, 60)), "three puzzles made ahead (%d)" % held())
+        for k in range(1, 4):
+            check(not new(), "New %d in a row waits for nothing" % k)
+            same_board(page, puzzles[k], empty, "New %d in a row: puzzle-dump's" % k)
+        check(bool(wait_for(lambda: held() == 3, 60)), "three made ahead again (%d)" % held())
+        # Another tab in front: the page is hidden, and gives its worker nothing.
+        other = page.driver.execute_cdp_cmd("Target.createTarget", {"url": "about:blank"})["targetId"]
+        check(bool(wait_for(lambda: page.js("return document.visibilityState") == "hidden", 5)), "the page hidden")
+        posted = page.js("return jobsPosted.length")
+        check(not new(), "hidden: New takes a puzzle made ahead")
+        same_board(page, puzzles[4], empty, "hidden: New's puzzle is puzzle-dump's")
+        time.sleep(1)
+        check(page.js("return jobsPosted.length") == posted and held() == 2,
+              "hidden: no job to the worker after New (%d jobs, %d held)" % (page.js("return jobsPosted.length") - posted,
+                                                                             held()))
+        for item in ("mOptionsSize6", "mOptionsSize5"):
+            page.js("document.getElementById(arguments[0]).click()", item)
+        time.sleep(0.5)
+        check(page.js("return jobsPosted.length") == posted and held() == 0,
+              "hidden: no job after two size items (%d jobs, %d held)" % (page.js("return jobsPosted.length") - posted, held()))
+        page.driver.execute_cdp_cmd("Target.closeTarget", {"targetId": other})
+        check(bool(wait_for(lambda: page.js("return document.visibilityState") == "visible", 5)), "the page shown again")
+        check(bool(wait_for(lambda: held() == 3, 60)), "shown: three made ahead again (%d)" % held())
+        for k in range(5, 7):
+            check(not new(), "shown: New %d waits for nothing" % k)
+            same_board(page, puzzles[k], empty, "shown: New %d's puzzle is puzzle-dump's" % k)
+        errors = page.console_errors()
+        check(not errors, "no console error: %r" % errors)
     finally:
         page.close()
 
@@ -1739,7 +1798,64 @@ def play_undo(page_file, seed, puzzles):
         page.close()
 
 
-OWN_PAGES = {"ahead": play_ahead, "onesolution": play_one_solution,
+# Keeps the board's cells (by id) that each mutation record since the last
+# take touched: its target's cell, or the board itself outside any cell.
+WATCH_CELLS = """
+window.touchedCells = new Set();
+new MutationObserver(list => list.forEach(r => {
+  const target = r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement;
+  const cell = target.closest('#board .cell');
+  if (cell) touchedCells.add(cell.id);
+  else if (target.closest('#board')) touchedCells.add(target.id || target.className || target.tagName);
+})).observe(document.getElementById('board'), {attributes: true, childList: true, characterData: true, subtree: true});
+window.takeTouched = () => new Promise(done => requestAnimationFrame(() => setTimeout(() => {
+  const touched = [...touchedCells].sort();
+  touchedCells.clear();
+  done(touched);
+})));
+"""
+
+
+def play_redraw(page):
+    for item in ("mOptions", "mOptionsSize", "mOptionsSize6", "mPuzzle", "mPuzzleNew"):
+        page.click(page.button(item))
+    wait_for(lambda: page.state()["size"] == 6 and not page.js("return Page.waiting()"), 30)
+    page.click(page.cell(2, 3))
+    page.js(WATCH_CELLS)
+    touched = lambda: page.driver.execute_async_script("takeTouched().then(arguments[0])")
+    # Each input, the cells it may touch, and what the game then says of the board.
+    for keys, cells in [(["4"], ["laGrid23"]), (["5"], ["laGrid23"]), ([Keys.DELETE], ["laGrid23"]),
+                        (["n", "2", "n"], ["laGrid23"]), ([(Keys.CONTROL, "z")], ["laGrid23"]),
+                        ([Keys.ARROW_DOWN], ["laGrid23", "laGrid33"]), (["6"], ["laGrid33"]),
+                        ([Keys.ARROW_LEFT], ["laGrid32", "laGrid33"])]:
+        what = "%r on a 6 x 6 board" % keys
+        chain = ActionChains(page.driver, duration=0)
+        for key in keys:
+            if isinstance(key, tuple):
+                chain.key_down(key[0]).send_keys(key[1]).key_up(key[0])
+            else:
+                chain.send_keys(key)
+        chain.perform()
+        changed = touched()
+        check(set(changed) <= set(cells), "%s: only %s touched (%r)" % (what, cells, changed))
+        check(changed != [], "%s: its cell redrawn" % what)
+        state = page.state()
+        wanted = [[(c["text"], c["notes"], c["label"]) for c in row] for row in state["cells"]]
+        drawn = page.js("""return [...document.querySelectorAll('#board .row:not([hidden])')].map(row =>
+            [...row.querySelectorAll('.cell:not([hidden])')].map(c => [c.children[1].textContent,
+              [...c.children[2].children].map(t => t.textContent).join(''), c.getAttribute('aria-label')]))""")
+        check(drawn == [list(map(list, row)) for row in wanted], "%s: the board drawn as the game says" % what)
+        marked = page.js("const ids = s => [...document.querySelectorAll(s)].map(c => c.id + ' ' + c.tabIndex);"
+                         "return [ids('#board [aria-selected=true]'), ids('#board .highlighted')]")
+        cell = "laGrid%d%d 0" % (state["selRow"], state["selCol"])
+        check(marked == [[cell], [cell] if state["cells"][state["selRow"]][state["selCol"]]["highlighted"] else []],
+              "%s: the selection and its look drawn, its cell the Tab stop (%r)" % (what, marked))
+        check(page.focused_id() == "laGrid%d%d" % (state["selRow"], state["selCol"]), "%s: the focus on it" % what)
+    errors = page.console_errors()
+    check(not errors, "no console error: %r" % errors)
+
+
+OWN_PAGES = {"ahead": play_ahead, "stream": play_stream, "onesolution": play_one_solution,
              "typed": lambda page_file, seed, puzzles: play_typed(page_file, seed), "forced": play_forced, "width": play_width, "narrow": play_narrow,
              "submenus": play_submenus, "large": play_large_text, "ring": play_ring, "noscroll": play_no_scroll,
              "icons": play_icons, "policy": play_policy, "drawn": play_drawn, "undo": play_undo,
@@ -1780,6 +1896,8 @@ def main():
             play_notes_keys(page, puzzles[0])
         elif scenario == "phone":
             play_phone(page, puzzles[0])
+        elif scenario == "redraw":
+            play_redraw(page)
         else:
             print("unknown scenario %r" % scenario, file=sys.stderr)
             return 2
