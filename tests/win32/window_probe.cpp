@@ -37,6 +37,12 @@
 //                           button disabled under the focus handing it to
 //                           that cell, or with none to Done, never to the
 //                           other; their place in the Tab order
+//   xkeys PROGRAM SEED Z Y  Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z typed on the X
+//                           server's own keyboard, with Caps Lock off and
+//                           on: for each, "send KEYS" on standard output
+//                           (xdotool's key names, Z and Y the names of the
+//                           keys that the layout makes Z and Y), then a line
+//                           on standard input once they are typed
 // PROGRAM is numcage.exe, or for the others the test build that takes its
 // seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
 #ifndef UNICODE
@@ -1011,13 +1017,62 @@ int Undo(const std::wstring& program, std::uint32_t seed) {
   return 0;
 }
 
+int XKeys(const std::wstring& program, std::uint32_t seed, const std::string& z, const std::string& y) {
+  Twin twin(seed);
+  Game game;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
+  IntTable entered{};
+  Key(VK_RIGHT);
+  Key('3');
+  Key(VK_RIGHT);
+  Key('4');
+  Key(VK_RIGHT);
+  entered[0][0] = 3;
+  entered[0][1] = 4;
+  WaitForBoard(game, twin, entered, "3 and 4 written into cells (0, 0) and (0, 1)");
+  if (!Check(WaitFor([&] { return game.Focus() == game.Cell(0, 2); }, 5000), "cell (0, 2) selected")) return 1;
+  struct Step {
+    std::string keys;
+    int number;  // what cell (0, 1) then holds
+  };
+  const Step steps[] = {
+      {"ctrl+" + z, 0},
+      {"ctrl+" + y, 4},
+      {"Caps_Lock ctrl+" + z, 0},
+      {"ctrl+" + y, 4},
+      {"ctrl+" + z, 0},
+      {"ctrl+shift+" + z, 4},
+      {"ctrl+" + z + " Caps_Lock", 0},
+  };
+  for (const Step& step : steps) {
+    // The selection moved down first, so that the step's cell takes it back.
+    HWND from = game.Focus();
+    Key(VK_DOWN);
+    WaitFor([&] { return game.Focus() && game.Focus() != from; }, 5000);
+    std::printf("send %s\n", step.keys.c_str());
+    std::fflush(stdout);
+    char line[64];
+    if (!Check(std::fgets(line, sizeof line, stdin) != nullptr, step.keys + " typed")) return 1;
+    entered[0][1] = step.number;
+    const bool board = WaitFor([&] { return Mismatch(game, twin, entered).empty(); }, 10000);
+    const bool cell = WaitFor([&] { return game.Focus() == game.Cell(0, 1) && Highlighted(game, 0, 1); }, 5000);
+    Check(board && cell, step.keys + (step.number ? ": the 4 redone" : ": the 4 undone") +
+                             ", cell (0, 1) focused and highlighted" +
+                             (board ? "" : ": " + Mismatch(game, twin, entered)));
+  }
+  Key(VK_F4, true);
+  ExpectEnd(game, "Alt+F4");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring scenario = argc >= 3 ? argv[1] : L"";
   wchar_t* end = nullptr;
-  const unsigned long seed = argc == 4 ? std::wcstoul(argv[3], &end, 10) : 0;
-  const bool seeded = argc == 4 && end != argv[3] && *end == L'\0';
+  const unsigned long seed = argc >= 4 ? std::wcstoul(argv[3], &end, 10) : 0;
+  const bool number = argc >= 4 && end != argv[3] && *end == L'\0';
+  const bool seeded = argc == 4 && number, xkeys = argc == 6 && number;
   int status = 2;
   if (scenario == L"layout" && argc == 3) status = Layout(argv[2]);
   else if (scenario == L"mouse" && seeded) status = Mouse(argv[2], static_cast<std::uint32_t>(seed));
@@ -1025,10 +1080,12 @@ int wmain(int argc, wchar_t** argv) {
   else if (scenario == L"away" && seeded) status = Away(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"notes" && seeded) status = Notes(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"undo" && seeded) status = Undo(argv[2], static_cast<std::uint32_t>(seed));
+  else if (scenario == L"xkeys" && xkeys)
+    status = XKeys(argv[2], static_cast<std::uint32_t>(seed), Narrow(argv[4]), Narrow(argv[5]));
   else {
     std::fprintf(stderr,
                  "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED | away PROGRAM SEED"
-                 " | notes PROGRAM SEED | undo PROGRAM SEED\n");
+                 " | notes PROGRAM SEED | undo PROGRAM SEED | xkeys PROGRAM SEED Z Y\n");
     return 2;
   }
   std::printf("%d failures\n", failures);
