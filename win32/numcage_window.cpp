@@ -29,6 +29,8 @@ void NumcageWindow::Show(const PlayChanges& changes) {
     SetEnabled(btClearAll_, room_.Enabled(Control::kClearAll));
     SetEnabled(btShow_, room_.Enabled(Control::kShow));
     SetEnabled(btNotes_, room_.Enabled(Control::kNotes));
+    SetEnabled(btUndo_, room_.Enabled(Control::kUndo));
+    SetEnabled(btRedo_, room_.Enabled(Control::kRedo));
     // BM_SETCHECK sends no BN_CLICKED: the mode is not set again.
     SendMessageW(btNotes_, BM_SETCHECK, room_.bNotes ? BST_CHECKED : BST_UNCHECKED, 0);
   }
@@ -74,7 +76,10 @@ void NumcageWindow::SetEnabled(HWND control, bool enabled) {
 
 void NumcageWindow::Disable(HWND control) {
   if (GetFocus() == control) {
-    HWND next = GetNextDlgTabItem(window_, control, FALSE);
+    const bool history = control == btUndo_ || control == btRedo_;
+    HWND next = history && room_.iSelRow != -1 && room_.iSelCol != -1
+                    ? cells_[room_.iSelRow][room_.iSelCol]
+                    : GetNextDlgTabItem(window_, history ? btRedo_ : control, FALSE);
     SetFocus(next && next != control ? next : window_);
   }
   EnableWindow(control, FALSE);
@@ -105,6 +110,8 @@ void NumcageWindow::OpenAddress(const std::string& address) {
 
 PlayView::Focus NumcageWindow::FocusNow() const {
   HWND focus = GetFocus();
+  if (focus == btUndo_) return {Focus::On::kUndo};
+  if (focus == btRedo_) return {Focus::On::kRedo};
   if (!OnCell(focus)) return {};
   const int id = GetDlgCtrlID(focus) - kIdCell;
   return {Focus::On::kCell, id / kMaxSize, id % kMaxSize};
@@ -126,6 +133,8 @@ void NumcageWindow::Command(int id) {
     case kIdDone: return room_.btDoneClick();
     case kIdClear: return room_.btClearClick();
     case kIdClearAll: return room_.btClearAllClick();
+    case kIdUndo: return room_.btUndoClick();
+    case kIdRedo: return room_.btRedoClick();
     case kIdNotes:
       // The box has toggled itself: the mode takes the box's state, never a
       // flip of its own. Should the room refuse it, the box shows the mode

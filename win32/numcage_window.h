@@ -40,6 +40,8 @@ enum Id : int {
   kIdClearAll,
   kIdNotes,
   kIdResult,
+  kIdUndo,
+  kIdRedo,
   kIdCell = 300,  // cell (r, c) is kIdCell + kMaxSize * r + c
 };
 
@@ -108,9 +110,11 @@ class NumcageWindow final : private PlayView {
   void Command(int id);
   // Enables `control`, or disables it as Disable does.
   void SetEnabled(HWND control, bool enabled);
-  // Disables `control`, handing the focus on first to the next enabled Tab
-  // stop if it has it: a disabled window with the focus leaves the focus on
-  // nothing, and the keys with it.
+  // Disables `control`, handing the focus on first if it has it: a disabled
+  // window with the focus leaves the focus on nothing, and the keys with it.
+  // The focus goes to the next enabled Tab stop; from Undo or Redo, to the
+  // selected cell, or with none past both of them, so that a second Space
+  // cannot press the other.
   void Disable(HWND control);
   // The control that last had the focus while the window was active, if it
   // can still take it; else the first enabled Tab stop.
@@ -128,6 +132,7 @@ class NumcageWindow final : private PlayView {
   HWND btShow_ = nullptr, btDone_ = nullptr, btClearAll_ = nullptr;
   // "Notes", a push-like check box: pressed while notes mode is on.
   HWND btNotes_ = nullptr;
+  HWND btUndo_ = nullptr, btRedo_ = nullptr;
   HMENU menu_ = nullptr;
   HFONT windowFont_ = nullptr, headingFont_ = nullptr, cellFont_ = nullptr, smallFont_ = nullptr,
         noteFont_ = nullptr;

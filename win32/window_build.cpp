@@ -140,7 +140,8 @@ void NumcageWindow::BuildControls() {
       cells_[r][c] = cell;
     }
   make(L"EDIT", Joined(HelpLines()), memo, kHelp, kIdHelp, windowFont_);
-  // Tab order: Done, 1 to 6, Clear, Clear all, Notes; Show is no Tab stop.
+  // Tab order: Done, 1 to 6, Clear, Clear all, Notes, Undo, Redo; Show is no
+  // Tab stop.
   btDone_ = make(L"BUTTON", Wide(captions::kDone), WS_TABSTOP | BS_PUSHBUTTON, kDone, kIdDone, windowFont_);
   for (int k = 1; k <= 6; ++k)
     make(L"BUTTON", std::to_wstring(k), WS_TABSTOP | BS_PUSHBUTTON, NumberButton(k), kIdNumber1 + k - 1, windowFont_);
@@ -150,6 +151,8 @@ void NumcageWindow::BuildControls() {
   // It toggles its own check state when pressed, and reports it.
   btNotes_ = make(L"BUTTON", Wide(captions::kNotes), WS_TABSTOP | BS_AUTOCHECKBOX | BS_PUSHLIKE, kNotes, kIdNotes,
                   windowFont_);
+  btUndo_ = make(L"BUTTON", Wide(captions::kUndo), WS_TABSTOP | BS_PUSHBUTTON, kUndo, kIdUndo, windowFont_);
+  btRedo_ = make(L"BUTTON", Wide(captions::kRedo), WS_TABSTOP | BS_PUSHBUTTON, kRedo, kIdRedo, windowFont_);
   btShow_ = make(L"BUTTON", Wide(captions::kShow), BS_PUSHBUTTON, kShow, kIdShow, windowFont_);
   HWND result = make(L"STATIC", Wide(captions::kResult), 0, kResultLabel, kIdResult, smallFont_);
   ShowWindow(result, SW_HIDE);

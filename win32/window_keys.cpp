@@ -27,8 +27,13 @@ keys::Key KeyOf(WPARAM vk, int& digit) {
     case VK_UP: return keys::Key::kUp;
     case VK_DOWN: return keys::Key::kDown;
     case VK_F10: return keys::Key::kF10;
-    // The letter's key, whatever case Shift or Caps Lock gives it.
+    // The letters' keys, whatever case Shift or Caps Lock gives them. A
+    // layout's virtual keys follow its letters (the German key marked Z
+    // gives VK_Z); one without Latin letters gives the US keyboard's at
+    // each place (the Russian key in Z's place gives VK_Z).
     case 'N': return keys::Key::kN;
+    case 'Y': return keys::Key::kY;
+    case 'Z': return keys::Key::kZ;
     default: return keys::Key::kOther;
   }
 }

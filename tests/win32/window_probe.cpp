@@ -28,8 +28,23 @@
 //                           following either; notes landing in a cell's name
 //                           and its accessible name; the box in every phase,
 //                           and New turning the mode off
-// PROGRAM is numcage.exe, or for mouse, keys and notes the test build that
-// takes its seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
+//   undo PROGRAM SEED       Undo and Redo: buttons, disabled at the start,
+//                           enabled as there is something to undo or redo,
+//                           both disabled after Done; Ctrl+Z, Ctrl+Y,
+//                           Ctrl+Shift+Z and the buttons by mouse and Space
+//                           undoing and redoing, Ctrl+Alt+Z not; the step's
+//                           cell then selected, highlighted and focused; a
+//                           button disabled under the focus handing it to
+//                           that cell, or with none to Done, never to the
+//                           other; their place in the Tab order
+//   xkeys PROGRAM SEED Z Y  Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z typed on the X
+//                           server's own keyboard, with Caps Lock off and
+//                           on: for each, "send KEYS" on standard output
+//                           (xdotool's key names, Z and Y the names of the
+//                           keys that the layout makes Z and Y), then a line
+//                           on standard input once they are typed
+// PROGRAM is numcage.exe, or for the others the test build that takes its
+// seed. Prints what it checks; exits 0 when all holds, 1 otherwise.
 #ifndef UNICODE
 #define UNICODE
 #endif
@@ -401,6 +416,8 @@ int Layout(const std::wstring& program) {
       {kIdClear, layout::kClear, true, "Clear"},
       {kIdClearAll, layout::kClearAll, true, "Clear all"},
       {kIdNotes, layout::kNotes, true, "Notes"},
+      {kIdUndo, layout::kUndo, true, "Undo"},
+      {kIdRedo, layout::kRedo, true, "Redo"},
       {kIdNumber1, layout::NumberButton(1), true, "1"},
       {kIdNumber1 + 5, layout::NumberButton(6), true, "6"},
       {kIdResult, layout::kResultLabel, false, "result label"},
@@ -773,23 +790,302 @@ int Notes(const std::wstring& program, std::uint32_t seed) {
   return 0;
 }
 
+// Whether cell (r, c) is drawn highlighted (black), read from the screen at
+// its left side, where neither its clue nor its number nor a note stands.
+bool Highlighted(const Game& game, int r, int c) {
+  POINT at{5, layout::kCellSize / 2};
+  ClientToScreen(game.Cell(r, c), &at);
+  HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return pixel == RGB(0, 0, 0);
+}
+
+// The game's windows that take the focus, in order, as the focus events
+// that a screen reader hears tell them. One at a time.
+class FocusTrail {
+ public:
+  explicit FocusTrail(const Game& game) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(game.window, &process);
+    hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, Heard, process, 0,
+                            WINEVENT_OUTOFCONTEXT);
+  }
+  ~FocusTrail() {
+    if (hook_) UnhookWinEvent(hook_);
+  }
+  FocusTrail(const FocusTrail&) = delete;
+  FocusTrail& operator=(const FocusTrail&) = delete;
+  bool Hooked() const { return hook_ != nullptr; }
+  // Forgets what was heard so far, the events still queued too.
+  void Clear() {
+    Hear();
+    heard_.clear();
+  }
+  // Whether the focus went to `windows` in this order and nowhere else, by
+  // what is heard within `ms`; else what it went to, by text.
+  bool Went(const std::vector<HWND>& windows, std::string& trail, int ms) const {
+    for (int waited = 0; heard_ != windows && waited < ms; waited += 20) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      Hear();
+    }
+    trail.clear();
+    for (HWND w : heard_) {
+      if (!trail.empty()) trail += ", ";
+      trail.append("\"").append(Narrow(Text(w))).append("\"");
+    }
+    return heard_ == windows;
+  }
+
+ private:
+  // The events come as messages to this thread.
+  static void Hear() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND w, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) heard_.push_back(w);
+  }
+  static inline std::vector<HWND> heard_;
+  HWINEVENTHOOK hook_ = nullptr;
+};
+
+int Undo(const std::wstring& program, std::uint32_t seed) {
+  Twin twin(seed);
+  Game game;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
+  HWND undo = game.Control(kIdUndo), redo = game.Control(kIdRedo), done = game.Control(kIdDone);
+  Check(undo && redo && ClassOf(undo) == L"Button" && ClassOf(redo) == L"Button" &&
+            Text(undo) == Wide(captions::kUndo) && Text(redo) == Wide(captions::kRedo),
+        "\"Undo\" and \"Redo\" are buttons");
+  // Whether the two are enabled as `canUndo` and `canRedo` say, soon.
+  auto states = [&](bool canUndo, bool canRedo) {
+    return WaitFor([&] { return undo && redo && (IsWindowEnabled(undo) != FALSE) == canUndo &&
+                                (IsWindowEnabled(redo) != FALSE) == canRedo; },
+                   5000);
+  };
+  auto focusOn = [&](HWND w) { return WaitFor([&] { return game.Focus() == w; }, 5000); };
+  // Cell (r, c) highlighted, and no other cell of the board.
+  auto onlyHighlighted = [&](int r, int c) {
+    return WaitFor([&] {
+      for (int rr = 0; rr < twin.size; ++rr)
+        for (int cc = 0; cc < twin.size; ++cc)
+          if (Highlighted(game, rr, cc) != (rr == r && cc == c)) return false;
+      return true;
+    }, 5000);
+  };
+  // Whether the board reads as the twin's puzzle with `numbers` in it, soon;
+  // else `what` gets the first cell that does not.
+  auto reads = [&](const IntTable& numbers, std::string& what) {
+    WaitFor([&] { return Mismatch(game, twin, numbers).empty(); }, 10000);
+    const std::string wrong = Mismatch(game, twin, numbers);
+    if (!wrong.empty()) what += ": " + wrong;
+    return wrong.empty();
+  };
+  Check(states(false, false), "Undo and Redo disabled at the start");
+
+  IntTable entered{};
+  Key(VK_RIGHT);
+  Check(focusOn(game.Cell(0, 0)), "an arrow selects the top-left cell");
+  Key('3');
+  entered[0][0] = 3;
+  WaitForBoard(game, twin, entered, "3 written into cell (0, 0)");
+  Check(states(true, false), "after a number: Undo enabled, Redo disabled");
+  Key(VK_RIGHT);
+  Key('4');
+  entered[0][1] = 4;
+  Key(VK_RIGHT);
+  Check(focusOn(game.Cell(0, 2)), "4 written into cell (0, 1), then cell (0, 2) selected");
+  WaitForBoard(game, twin, entered, "cell (0, 1) holds 4");
+
+  // The keys, with the focus on another cell: it moves to the step's.
+  Key('Z', false, false, true);
+  entered[0][1] = 0;
+  WaitForBoard(game, twin, entered, "Ctrl+Z takes the 4 back");
+  Check(focusOn(game.Cell(0, 1)), "and the focus moves to cell (0, 1)");
+  Check(onlyHighlighted(0, 1), "which is highlighted, and cell (0, 2) no longer");
+  Check(states(true, true), "Undo and Redo enabled");
+  // The arrow's move after it tells that Ctrl+Alt+Z has been taken.
+  Key('Z', true, false, true);
+  Key(VK_DOWN);
+  std::string what = "Ctrl+Alt+Z takes nothing back; Redo still enabled";
+  Check(focusOn(game.Cell(1, 1)) && reads(entered, what) && states(true, true), what);
+  Key('Y', false, false, true);
+  entered[0][1] = 4;
+  what = "Ctrl+Y redoes the 4, the focus moving to cell (0, 1)";
+  Check(reads(entered, what) && focusOn(game.Cell(0, 1)), what);
+  Check(states(true, false), "nothing left to redo: Redo disabled");
+  Key(VK_DOWN);
+  Check(focusOn(game.Cell(1, 1)), "Down selects cell (1, 1)");
+  Key('Z', false, false, true);
+  entered[0][1] = 0;
+  WaitForBoard(game, twin, entered, "Ctrl+Z takes the 4 back again");
+  Key(VK_DOWN);
+  Check(focusOn(game.Cell(1, 1)), "Down selects cell (1, 1) again");
+  Key('Z', false, true, true);
+  entered[0][1] = 4;
+  what = "Ctrl+Shift+Z redoes it, cell (0, 1) focused and highlighted";
+  Check(reads(entered, what) && focusOn(game.Cell(0, 1)) && onlyHighlighted(0, 1), what);
+
+  // The buttons by mouse: a click leaves the focus on Undo while it stays
+  // enabled, and a Redo that disables itself hands the focus to the cell.
+  FocusTrail trail(game);
+  Check(trail.Hooked(), "the focus events heard");
+  auto went = [&](const std::vector<HWND>& windows, const std::string& what) {
+    std::string heard;
+    const bool ok = trail.Went(windows, heard, 2000);
+    Check(ok, what + (ok ? "" : " (it went to " + heard + ")"));
+  };
+  Key(VK_DOWN);
+  Check(focusOn(game.Cell(1, 1)), "Down selects cell (1, 1)");
+  Click(game.window, layout::kUndo);
+  entered[0][1] = 0;
+  WaitForBoard(game, twin, entered, "a click on Undo takes the 4 back");
+  Check(focusOn(undo) && onlyHighlighted(0, 1), "the focus stays on Undo; cell (0, 1) highlighted");
+  trail.Clear();
+  Click(game.window, layout::kRedo);
+  entered[0][1] = 4;
+  what = "a click on Redo redoes it; Redo disabled, the focus on cell (0, 1)";
+  Check(reads(entered, what) && states(true, false) && focusOn(game.Cell(0, 1)), what);
+  went({redo, game.Cell(0, 1)}, "the focus went from Redo straight to the cell");
+
+  // By Space: Shift+Tab from a cell reaches the last enabled Tab stop, Undo.
+  Key(VK_TAB, false, true);
+  Check(focusOn(undo), "Shift+Tab from the cell: Undo");
+  Key(VK_SPACE);
+  entered[0][1] = 0;
+  WaitForBoard(game, twin, entered, "Space on Undo takes the 4 back");
+  Check(focusOn(undo) && states(true, true), "the focus stays on Undo");
+  trail.Clear();
+  Key(VK_SPACE);
+  Key(VK_SPACE);
+  entered[0][0] = 0;
+  WaitForBoard(game, twin, entered, "Space again takes the 3 back, and a second Space presses nothing");
+  Check(states(false, true) && focusOn(game.Cell(0, 0)) && onlyHighlighted(0, 0),
+        "Undo disabled, cell (0, 0) focused and highlighted");
+  went({game.Cell(0, 0)}, "the focus went from Undo straight to the cell");
+
+  // The Tab order, both enabled: Notes, Undo, Redo, then Done round again.
+  Key('Y', false, false, true);
+  entered[0][0] = 3;
+  WaitForBoard(game, twin, entered, "Ctrl+Y redoes the 3");
+  Check(states(true, true), "Undo and Redo enabled");
+  struct Step {
+    bool back;  // Shift+Tab
+    HWND to;
+    const char* what;
+  };
+  const Step order[] = {
+      {true, redo, "Shift+Tab from the cell: Redo"},
+      {true, undo, "Shift+Tab from Redo: Undo"},
+      {true, game.Control(kIdNotes), "Shift+Tab from Undo: Notes"},
+      {false, undo, "Tab from Notes: Undo"},
+      {false, redo, "Tab from Undo: Redo"},
+      {false, done, "Tab from Redo: Done"},
+  };
+  for (const Step& step : order) {
+    Key(VK_TAB, false, step.back);
+    Check(focusOn(step.to), step.what);
+  }
+
+  // Clear all redone by Space on Redo, its last step, selects no cell: the
+  // focus goes to Done, not to Undo.
+  Click(game.window, layout::kClearAll);
+  WaitForBoard(game, twin, {}, "Clear all");
+  Check(states(true, false), "Undo enabled, Redo disabled");
+  Key('Z', false, false, true);
+  what = "Ctrl+Z puts the 3 back, no cell highlighted";
+  Check(reads(entered, what) && onlyHighlighted(-1, -1), what);
+  for (int k = 0; k < 3; ++k) Key(VK_TAB);
+  Check(focusOn(redo), "Tab three times from Clear all: Redo");
+  trail.Clear();
+  Key(VK_SPACE);
+  what = "Space on Redo empties the board again; Redo disabled, the focus on Done";
+  Check(reads({}, what) && states(true, false) && focusOn(done), what);
+  went({done}, "the focus went from Redo straight to Done");
+
+  // Both disabled on a judged board, with something to undo and to redo.
+  Key('Z', false, false, true);
+  WaitForBoard(game, twin, entered, "Ctrl+Z puts the 3 back again");
+  Check(states(true, true), "Undo and Redo enabled");
+  Key(VK_SPACE);
+  Verdict(game, kNotSolvedText, "Done", [](HWND) { Key(VK_RETURN); });
+  Check(states(false, false), "after Done: Undo and Redo disabled");
+
+  Key(VK_F4, true);
+  ExpectEnd(game, "Alt+F4");
+  return 0;
+}
+
+int XKeys(const std::wstring& program, std::uint32_t seed, const std::string& z, const std::string& y) {
+  Twin twin(seed);
+  Game game;
+  if (!StartSeeded(game, twin, program, seed)) return 1;
+  IntTable entered{};
+  Key(VK_RIGHT);
+  Key('3');
+  Key(VK_RIGHT);
+  Key('4');
+  Key(VK_RIGHT);
+  entered[0][0] = 3;
+  entered[0][1] = 4;
+  WaitForBoard(game, twin, entered, "3 and 4 written into cells (0, 0) and (0, 1)");
+  if (!Check(WaitFor([&] { return game.Focus() == game.Cell(0, 2); }, 5000), "cell (0, 2) selected")) return 1;
+  struct Step {
+    std::string keys;
+    int number;  // what cell (0, 1) then holds
+  };
+  const Step steps[] = {
+      {"ctrl+" + z, 0},
+      {"ctrl+" + y, 4},
+      {"Caps_Lock ctrl+" + z, 0},
+      {"ctrl+" + y, 4},
+      {"ctrl+" + z, 0},
+      {"ctrl+shift+" + z, 4},
+      {"ctrl+" + z + " Caps_Lock", 0},
+  };
+  for (const Step& step : steps) {
+    // The selection moved down first, so that the step's cell takes it back.
+    HWND from = game.Focus();
+    Key(VK_DOWN);
+    WaitFor([&] { return game.Focus() && game.Focus() != from; }, 5000);
+    std::printf("send %s\n", step.keys.c_str());
+    std::fflush(stdout);
+    char line[64];
+    if (!Check(std::fgets(line, sizeof line, stdin) != nullptr, step.keys + " typed")) return 1;
+    entered[0][1] = step.number;
+    const bool board = WaitFor([&] { return Mismatch(game, twin, entered).empty(); }, 10000);
+    const bool cell = WaitFor([&] { return game.Focus() == game.Cell(0, 1) && Highlighted(game, 0, 1); }, 5000);
+    Check(board && cell, step.keys + (step.number ? ": the 4 redone" : ": the 4 undone") +
+                             ", cell (0, 1) focused and highlighted" +
+                             (board ? "" : ": " + Mismatch(game, twin, entered)));
+  }
+  Key(VK_F4, true);
+  ExpectEnd(game, "Alt+F4");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const std::wstring scenario = argc >= 3 ? argv[1] : L"";
   wchar_t* end = nullptr;
-  const unsigned long seed = argc == 4 ? std::wcstoul(argv[3], &end, 10) : 0;
-  const bool seeded = argc == 4 && end != argv[3] && *end == L'\0';
+  const unsigned long seed = argc >= 4 ? std::wcstoul(argv[3], &end, 10) : 0;
+  const bool number = argc >= 4 && end != argv[3] && *end == L'\0';
+  const bool seeded = argc == 4 && number, xkeys = argc == 6 && number;
   int status = 2;
   if (scenario == L"layout" && argc == 3) status = Layout(argv[2]);
   else if (scenario == L"mouse" && seeded) status = Mouse(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"keys" && seeded) status = Keys(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"away" && seeded) status = Away(argv[2], static_cast<std::uint32_t>(seed));
   else if (scenario == L"notes" && seeded) status = Notes(argv[2], static_cast<std::uint32_t>(seed));
+  else if (scenario == L"undo" && seeded) status = Undo(argv[2], static_cast<std::uint32_t>(seed));
+  else if (scenario == L"xkeys" && xkeys)
+    status = XKeys(argv[2], static_cast<std::uint32_t>(seed), Narrow(argv[4]), Narrow(argv[5]));
   else {
     std::fprintf(stderr,
                  "usage: window_probe layout PROGRAM | mouse PROGRAM SEED | keys PROGRAM SEED | away PROGRAM SEED"
-                 " | notes PROGRAM SEED\n");
+                 " | notes PROGRAM SEED | undo PROGRAM SEED | xkeys PROGRAM SEED Z Y\n");
     return 2;
   }
   std::printf("%d failures\n", failures);
