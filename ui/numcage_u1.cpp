@@ -84,8 +84,19 @@ void TfNumcage::Show(const PlayChanges& changes) {
     btClearAll->setEnabled(room.Enabled(Control::kClearAll));
     btShow->setEnabled(room.Enabled(Control::kShow));
     btNotes->setChecked(room.bNotes);
-    btUndo->setEnabled(room.Enabled(Control::kUndo));
-    btRedo->setEnabled(room.Enabled(Control::kRedo));
+    for (const auto& [button, control] : {std::pair{btUndo, Control::kUndo}, std::pair{btRedo, Control::kRedo}}) {
+      const bool enabled = room.Enabled(control);
+      // Disabled under the focus, it hands the focus straight to the
+      // selected cell, or to Done: Qt would pass it to the next in the
+      // chain, the other of the two, which a screen reader would speak.
+      if (!enabled && button->hasFocus()) {
+        if (room.iSelRow != -1 && room.iSelCol != -1)
+          laGrids[room.iSelRow][room.iSelCol]->setFocus(Qt::OtherFocusReason);
+        else
+          btDone->setFocus(Qt::OtherFocusReason);
+      }
+      button->setEnabled(enabled);
+    }
   }
   if (changes.marks) ShowMarks();
 }

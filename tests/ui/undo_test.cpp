@@ -17,12 +17,25 @@ class UndoTest : public WindowTest {
   bool Can(bool undo, bool redo) const { return window->btUndo->isEnabled() == undo && window->btRedo->isEnabled() == redo; }
 };
 
+// Counts the focus a widget receives.
+class FocusCount : public QObject {
+ public:
+  explicit FocusCount(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::FocusIn;
+    return false;
+  }
+  int count = 0;
+};
+
 TEST_F(UndoTest, TheButtonsUndoRedoAndAreEnabledOnlyWhenTheyCan) {
   EXPECT_TRUE(Can(false, false)) << "nothing to undo at first";
   ClickCell(1, 2);
   PressNumber(3);
   EXPECT_TRUE(Can(true, false));
+  const FocusCount redoFocus(window->btRedo);
   Press(window->btUndo);
+  EXPECT_EQ(redoFocus.count, 0) << "the focus went to the cell without a stop on Redo";
   EXPECT_EQ(Text(1, 2), "");
   EXPECT_TRUE(Highlighted(1, 2)) << "the undone cell is the highlighted selection";
   EXPECT_EQ(window->room.iSelRow, 1);
