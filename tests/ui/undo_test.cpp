@@ -33,9 +33,9 @@ TEST_F(UndoTest, TheButtonsUndoRedoAndAreEnabledOnlyWhenTheyCan) {
   ClickCell(1, 2);
   PressNumber(3);
   EXPECT_TRUE(Can(true, false));
-  const FocusCount redoFocus(window->btRedo);
+  const FocusCount redoFocus(window->btRedo), doneFocus(window->btDone);
   Press(window->btUndo);
-  EXPECT_EQ(redoFocus.count, 0) << "the focus went to the cell without a stop on Redo";
+  EXPECT_EQ(redoFocus.count + doneFocus.count, 0) << "the focus went to the cell without a stop on the way";
   EXPECT_EQ(Text(1, 2), "");
   EXPECT_TRUE(Highlighted(1, 2)) << "the undone cell is the highlighted selection";
   EXPECT_EQ(window->room.iSelRow, 1);
