@@ -4,13 +4,17 @@
 
 namespace numcage {
 
-PuzzleAhead::PuzzleAhead() : worker_([this](std::stop_token stop) { Work(stop); }) {}
+PuzzleAhead::PuzzleAhead() : worker_([this] { Work(); }) {}
 
 PuzzleAhead::~PuzzleAhead() {
-  std::lock_guard lock(mutex_);
-  jobStop_.request_stop();
-  job_.reset();
-  // worker_ requests its own stop and joins when it goes, first of all.
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+    jobStop_.request_stop();
+    job_.reset();
+  }
+  changed_.notify_all();
+  // worker_ joins when it goes, first of all.
 }
 
 void PuzzleAhead::Prepare(int size, const RandomSource& source, bool oneSolution) {
@@ -48,12 +52,11 @@ bool PuzzleAhead::Busy() const {
   return making_;
 }
 
-void PuzzleAhead::Work(const std::stop_token& stop) {
+void PuzzleAhead::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    // A waiting worker wakes when the thread is asked to stop.
-    changed_.wait(lock, stop, [&] { return job_ && !making_; });
-    if (stop.stop_requested()) return;
+    changed_.wait(lock, [&] { return quit_ || (job_ && !making_); });
+    if (quit_) return;
     const Job job = *job_;
     const std::stop_token jobStop = jobStop_.get_token();
     making_ = true;

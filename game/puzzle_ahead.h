@@ -63,10 +63,14 @@ class PuzzleAhead {
   bool IsJob(const Job& job, int size, bool oneSolution, const RandomSource& source) const {
     return job.size == size && job.oneSolution == oneSolution && job.from == source;
   }
-  void Work(const std::stop_token& stop);
+  void Work();
 
   mutable std::mutex mutex_;
-  std::condition_variable_any changed_;
+  // A plain condition variable and a flag, not a wait on the thread's stop
+  // token: under Wine that wait now and then missed the stop, and the
+  // destructor's join never returned.
+  std::condition_variable changed_;
+  bool quit_ = false;
   // What the worker is asked to make, set until it is done or replaced.
   std::optional<Job> job_;
   // Whether the worker is busy with job_ (and not just about to start it).
