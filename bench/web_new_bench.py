@@ -77,8 +77,10 @@ SLOW_BLOB = """
 const PageBlob = window.Blob;
 window.Blob = class extends PageBlob {
   constructor(parts, options) {
-    if (Array.isArray(parts) && typeof parts[0] === "string" && parts[0].includes("Module.makeAhead"))
+    if (Array.isArray(parts) && typeof parts[0] === "string" && parts[0].includes("Module.makeAhead")) {
       parts = [...parts, window.benchSlowWorker];
+      window.benchSlowed = true;
+    }
     super(parts, options);
   }
 };
@@ -166,6 +168,8 @@ def run(page_file, size, one_solution, worker, count, pause, throttle):
         # The observer's entries come in a task of their own, after the long task.
         time.sleep(0.2)
         long_tasks = page.js("return [window.benchStartLong, window.benchLong - window.benchStartLong]")
+        if throttle != 1 and worker and not page.js("return window.benchSlowed === true"):
+            raise SystemExit("the worker's script was not found to be slowed")
         waited = page.js("return window.benchWaited")
         # A job: size, 1 or 0 for the option, the source's state.
         prefix = "%d %d " % (size, 1 if one_solution else 0)
