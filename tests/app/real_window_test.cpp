@@ -30,6 +30,9 @@ const QPoint kClear = Centre(layout::kClear), kClearAll = Centre(layout::kClearA
 const QPoint kDone = Centre(layout::kDone), kShow = Centre(layout::kShow);
 
 void Press(Game& game, QPoint p) { game.Click(p.x(), p.y()); }
+// Whether the cell centred at `cell` is drawn highlighted: its fill, beside
+// the number, black.
+bool Highlighted(Game& game, QPoint cell) { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); }
 
 // Waits until the window shows its board: the program then takes input.
 void WaitForBoard(Game& game) {
@@ -236,7 +239,7 @@ TEST(RealWindow, DigitsTypedWithShiftOnAFrenchKeyboardWriteNumbers) {
   game.Focus();
   const QPoint cell = CellCentre(2, 2);
   Press(game, cell);
-  ASSERT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); }, 5000))
+  ASSERT_TRUE(WaitFor([&] { return Highlighted(game, cell); }, 5000))
       << "the cell was not selected";
   game.Keys({"3"});
   // A written cell takes its area's colour again, with the number in black.
@@ -272,7 +275,7 @@ TEST(RealWindow, NotesAreDrawnInTheirPlacesOfTheCell) {
         count += qGray(game.ClientPixel(shot, box.left + note.left + x, box.top + note.top + y)) > 160;
     return count;
   };
-  ASSERT_TRUE(WaitFor([&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return Highlighted(game, cell); }, 5000));
   game.Keys({"n", "2", "6"});
   EXPECT_TRUE(WaitFor([&] { return white(2) > 3 && white(6) > 3; }, 5000)) << "notes 2 and 6 drawn in their places";
   EXPECT_EQ(white(1) + white(3) + white(4) + white(5), 0) << "no other note drawn";
@@ -302,7 +305,7 @@ TEST(RealWindow, UndoAndRedoKeysFollowTheKeyboardLayout) {
     WaitForBoard(game);
     game.Focus();
     const QPoint cell = CellCentre(2, 2);
-    auto black = [&] { return IsBlack(game.ClientPixel(game.Shot(), cell.x() - 25, cell.y())); };
+    auto black = [&] { return Highlighted(game, cell); };
     // The highlighted cell's number is drawn in white on its black.
     auto whiteNumber = [&] {
       const QImage shot = game.Shot();
