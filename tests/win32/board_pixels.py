@@ -94,8 +94,13 @@ def main():
         pixel = wait_for(lambda: (p := shot()) and at_centre(p, 0, 0) in colours.values() and p, 20)
         if not check(bool(pixel), "the board is drawn"):
             return 1
-        wrong = [(r, c, at_centre(pixel, r, c)) for r in range(5) for c in range(5)
-                 if at_centre(pixel, r, c) != colours[areas[r][c]]]
+        # Each cell is a window of its own and paints on its own: the board
+        # has settled once a picture shows every cell in its colour.
+        def wrong_cells(p):
+            return [(r, c, at_centre(p, r, c)) for r in range(5) for c in range(5)
+                    if at_centre(p, r, c) != colours[areas[r][c]]]
+        pixel = wait_for(lambda: (p := shot()) and not wrong_cells(p) and p, 10) or pixel
+        wrong = wrong_cells(pixel)
         check(not wrong, f"every cell of the seeded puzzle in its area's colour {wrong[:3]}")
         beyond = [at_centre(pixel, r, c) for r, c in [(5, 0), (0, 5), (5, 5)]]
         check(not set(beyond) & set(colours.values()), f"no area colour beyond the board: {beyond}")
